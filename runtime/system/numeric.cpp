@@ -1,0 +1,62 @@
+#include "numeric.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace rt {
+
+namespace {
+
+// Rounds the 15-significant-digit decimal form of v to n decimals, halves to even.
+// Working on the decimal form makes 2.25 (stored a hair below) a true half, as the
+// number was typed.
+double RoundDecimal(double v, int n) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde±XX
+    std::string s(buf);
+    bool neg = s[0] == '-';
+    if (neg) s.erase(0, 1);
+    std::size_t e = s.find('e');
+    int exp10 = std::atoi(s.c_str() + e + 1);
+    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
+    // digits[i] has weight 10^(exp10 - i); keep those with weight >= 10^-n
+    int keep = exp10 + n + 1;  // number of digits kept
+    if (keep >= static_cast<int>(digits.size())) return v;
+    if (keep < 0) return neg ? -0.0 : 0.0;
+    std::string kept = digits.substr(0, keep);
+    std::string rest = digits.substr(keep);
+    bool up;
+    if (rest[0] > '5') up = true;
+    else if (rest[0] < '5') up = false;
+    else if (rest.find_first_not_of('0', 1) != std::string::npos) up = true;
+    else up = keep > 0 && ((kept.back() - '0') % 2 == 1);  // exact half: to even
+    long double mant = 0;
+    for (char c : kept) mant = mant * 10 + (c - '0');
+    if (up) mant += 1;
+    // value = mant * 10^(exp10 - keep + 1) = mant / 10^n
+    std::snprintf(buf, sizeof buf, "%.0Lfe%d", mant, -n);
+    double out = std::strtod(buf, nullptr);
+    return neg ? -out : out;
+}
+
+}  // namespace
+
+double Round(double v, int n) {
+    if (!std::isfinite(v)) throw Error("overflow");
+    if (n <= 0) return std::nearbyint(v);  // default rounding mode: halves to even
+    if (v == 0.0) return v;
+    return RoundDecimal(v, n);
+}
+
+double Log(double v) {
+    if (!(v > 0.0) || !std::isfinite(v)) throw Error("invalid procedure call");
+    return std::log(v);
+}
+
+double Checked(double v) {
+    if (!std::isfinite(v)) throw Error("overflow");
+    return v;
+}
+
+}  // namespace rt

@@ -1,0 +1,22 @@
+#pragma once
+// Plain arithmetic of the runtime, free of Qt so that computation cores can use it.
+#include <cmath>
+
+#include "error.h"
+
+namespace rt {
+
+// Rounds v to n decimals, halves to the even neighbour (banker's rounding).
+double Round(double v, int n = 0);
+
+// Largest whole number not above v (rounds down, also for negative v).
+inline double Int(double v) { return std::floor(v); }
+
+// Natural logarithm that fails like the runtime does: zero or a negative argument
+// throws rt::Error instead of giving -inf or NaN.
+double Log(double v);
+
+// Fails on NaN or infinity, as the runtime's arithmetic does on an overflow.
+double Checked(double v);
+
+}  // namespace rt

@@ -1,0 +1,15 @@
+#pragma once
+// The URL opener: reads an Internet shortcut and opens its address in the browser.
+#include <QString>
+#include <functional>
+
+namespace rt {
+
+// Reads the shortcut's "URL=" line before it returns, then opens the address in the
+// default browser. Only http and https addresses are opened; a missing file, a
+// shortcut without an address or any other scheme fails (rt::Error).
+void OpenUrlShortcut(const QString& shortcutPath);
+// Addresses go here instead of the browser when set (tests).
+void SetUrlHook(std::function<void(const QString& url)> hook);
+
+}  // namespace rt

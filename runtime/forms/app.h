@@ -1,0 +1,23 @@
+#pragma once
+// The program's event dispatch: one thread, one loop.
+#include <QApplication>
+#include <functional>
+
+namespace rt {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    // An EndSignal ends the program here; a stray runtime error is dropped so that
+    // no failure surfaces as a crash.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Makes the application, runs start() (which loads and shows the first form), then
+// the event loop. An EndSignal from start() ends the program at once.
+int Run(int argc, char** argv, const QString& name, const std::function<void()>& start);
+
+// Runs a piece of code the way the dispatch runs a handler (tests and start-up).
+void Dispatch(const std::function<void()>& code);
+
+}  // namespace rt

@@ -1,0 +1,595 @@
+#include "controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRubberBand>
+#include <QValidator>
+
+#include "client.h"
+#include "keys.h"
+#include "system/error.h"
+#include "system/files.h"
+
+namespace rt {
+
+namespace {
+
+Control* g_pressed = nullptr;
+
+// Delivers the release of a press to the control that took the press, wherever the
+// pointer is and even when that control was hidden meanwhile; carries drags.
+class PressTracker : public QObject {
+public:
+    static PressTracker& Get() {
+        static PressTracker* t = [] {
+            auto* tracker = new PressTracker;
+            qApp->installEventFilter(tracker);
+            return tracker;
+        }();
+        return *t;
+    }
+    Control* dragging = nullptr;
+    QPointer<QRubberBand> outline;
+    QPoint grabOffset;
+
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::MouseMove && dragging) {
+            auto* me = static_cast<QMouseEvent*>(ev);
+            if (outline && outline->parentWidget())
+                outline->move(outline->parentWidget()->mapFromGlobal(me->globalPosition().toPoint()) - grabOffset);
+            return false;
+        }
+        if (ev->type() != QEvent::MouseButtonRelease) return false;
+        QWidget* target = qobject_cast<QWidget*>(obj);
+        if (!target) return false;  // the window level: Qt routes it to a widget next
+        auto* me = static_cast<QMouseEvent*>(ev);
+        if (dragging) {
+            Control* src = dragging;
+            dragging = nullptr;
+            if (outline) outline->hide();
+            FinishDrag(*src, me->globalPosition().toPoint());
+            return true;
+        }
+        if (!g_pressed || target == g_pressed->Widget()) return false;
+        // Released elsewhere (or the pressed control was hidden): it still gets it
+        Control* c = g_pressed;
+        QPointF local = c->Widget()->mapFromGlobal(me->globalPosition());
+        QMouseEvent copy(QEvent::MouseButtonRelease, local, me->globalPosition(), me->button(), me->buttons(),
+                         me->modifiers());
+        c->HandleRelease(&copy);
+        return true;
+    }
+
+    void FinishDrag(Control& src, QPoint global) {
+        Form& f = src.Parent();
+        QWidget* client = f.Client();
+        QPoint inClient = client->mapFromGlobal(global);
+        QWidget* under = client->childAt(inClient);
+        // The dragged control itself does not count as a target
+        while (under && under == src.Widget()) under = nullptr;
+        if (!under) {
+            if (client->rect().contains(inClient) && f.DragDrop) f.DragDrop(src, Twips(inClient.x()), Twips(inClient.y()));
+            return;
+        }
+        Control* target = dynamic_cast<Control*>(under);
+        if (target && target->DragDrop) {
+            QPoint local = under->mapFromGlobal(global);
+            target->DragDrop(src, Twips(local.x()), Twips(local.y()));
+        }
+    }
+};
+
+QString Css(ColorRef c) { return ToQColor(c).name(); }
+
+}  // namespace
+
+Control* PressedControl() { return g_pressed; }
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Form* form, QWidget* widget) : form_(form), widget_(widget) {
+    widget_->setMouseTracking(true);
+    PressTracker::Get();
+}
+
+Control::~Control() {
+    if (g_pressed == this) g_pressed = nullptr;
+    if (PressTracker::Get().dragging == this) PressTracker::Get().dragging = nullptr;
+}
+
+void Control::Move(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Relayout();
+}
+
+void Control::Relayout() { widget_->setGeometry(Px(left_), Px(top_), std::max(0, Px(width_)), std::max(0, Px(height_))); }
+
+void Control::SetVisible(bool on) {
+    visible_ = on;
+    widget_->setVisible(on);
+}
+
+void Control::SetEnabled(bool on) {
+    enabled_ = on;
+    widget_->setEnabled(on);
+}
+
+void Control::SetToolTip(const QString& text) {
+    toolTip_ = text;
+    widget_->setToolTip(text);
+}
+
+void Control::SetMouseIcon(const QCursor& c) { widget_->setCursor(c); }
+
+void Control::ZOrder(int position) {
+    if (position == 0) widget_->raise();
+    else widget_->lower();
+}
+
+void Control::BeginDrag() {
+    auto& t = PressTracker::Get();
+    t.dragging = this;
+    g_pressed = nullptr;  // a drag takes the release: no click follows
+    if (!t.outline) {
+        t.outline = new QRubberBand(QRubberBand::Rectangle, form_->Client());
+        t.outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    t.outline->setParent(form_->Client());
+    t.grabOffset = widget_->mapFromGlobal(QCursor::pos());
+    t.outline->setGeometry(QRect(widget_->pos(), widget_->size()));
+    t.outline->show();
+    t.outline->raise();
+}
+
+static int ButtonsOf(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= vbLeftButton;
+    if (b & Qt::RightButton) r |= vbRightButton;
+    if (b & Qt::MiddleButton) r |= vbMiddleButton;
+    return r;
+}
+
+void Control::HandlePress(QMouseEvent* e) {
+    e->accept();
+    g_pressed = this;
+    if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+}
+
+void Control::HandleRelease(QMouseEvent* e) {
+    e->accept();
+    bool mine = g_pressed == this;
+    if (mine) g_pressed = nullptr;
+    if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    if (mine && clickOnRelease_ && Click && widget_->isVisible() && widget_->rect().contains(e->position().toPoint()))
+        Click();
+}
+
+void Control::HandleMove(QMouseEvent* e) {
+    e->accept();
+    if (MouseMove) MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+}
+
+void Control::HandleDoubleClick(QMouseEvent* e) {
+    e->accept();
+    g_pressed = this;
+    if (DblClick) DblClick();
+    else if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Form* form) : QLabel(form->Client()), Control(form, this), backColor_(GetSysColor(COLOR_BTNFACE)) {
+    setMargin(0);
+    setIndent(0);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Restyle();
+    Relayout();
+    show();
+}
+
+void Label::SetCaption(const QString& text) {
+    caption_ = text;
+    setText(IsSymbolFont(font_.family) ? SymbolText(text) : text);
+    Fit();
+}
+
+void Label::SetAutoSize(bool on) {
+    autoSize_ = on;
+    Fit();
+}
+
+void Label::SetWordWrap(bool on) {
+    wordWrap_ = on;
+    setWordWrap(on);
+    Fit();
+}
+
+void Label::SetAlignment(int a) {
+    alignment_ = a;
+    Qt::Alignment h = a == 1 ? Qt::AlignRight : (a == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    setAlignment(h | Qt::AlignTop);
+}
+
+void Label::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
+void Label::SetBackColor(ColorRef c) { backColor_ = c; Restyle(); }
+void Label::SetOpaque(bool on) { opaque_ = on; Restyle(); }
+void Label::SetBorder(bool on) { border_ = on; Restyle(); Fit(); }
+
+void Label::SetFont(const FontSpec& f) {
+    font_ = f;
+    setFont(MakeFont(f));
+    SetCaption(caption_);
+}
+
+void Label::SetWidth(double t) {
+    width_ = t;
+    Fit();
+    Relayout();
+}
+
+void Label::SetHeight(double t) {
+    height_ = t;
+    Fit();
+    Relayout();
+}
+
+void Label::Restyle() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, ToQColor(foreColor_));
+    pal.setColor(QPalette::Window, ToQColor(backColor_));
+    setPalette(pal);
+    setAutoFillBackground(opaque_);
+    setFrameStyle(border_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    update();
+}
+
+void Label::Fit() {
+    if (autoSize_) {
+        QFontMetrics fm(font());
+        int frame = border_ ? 2 : 0;
+        if (wordWrap_) {
+            int w = std::max(1, Px(width_) - frame);
+            QRect r = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap | Qt::AlignLeft, text());
+            height_ = Twips(std::max(fm.height(), r.height()) + frame);
+        } else {
+            QStringList lines = text().split('\n');
+            int w = 0;
+            for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+            width_ = Twips(w + frame);
+            height_ = Twips(fm.height() * static_cast<int>(lines.size()) + frame);
+        }
+    }
+    Relayout();
+}
+
+// ---------------------------------------------------------------- TextBox
+
+namespace {
+// Limits what the user types or pastes; text set by code is not checked.
+class LengthValidator : public QValidator {
+public:
+    explicit LengthValidator(QObject* parent, int max) : QValidator(parent), max_(max) {}
+    State validate(QString& input, int&) const override {
+        return (max_ > 0 && input.size() > max_) ? Invalid : Acceptable;
+    }
+    int max_;
+};
+}  // namespace
+
+TextBox::TextBox(Form* form) : QLineEdit(form->Client()), Control(form, this), backColor_(GetSysColor(COLOR_WINDOW)) {
+    setMaxLength(32767);
+    setFrame(true);
+    setTextMargins(1, 0, 1, 0);
+    SetFont(FontSpec{});
+    connect(this, &QLineEdit::textChanged, this, [this] { if (Change) Change(); });
+    Relayout();
+    show();
+}
+
+void TextBox::SetText(const QString& t) {
+    if (t != text()) setText(t);
+}
+
+void TextBox::SetMaxLength(int n) {
+    maxLength_ = n;
+    setValidator(n > 0 ? new LengthValidator(this, n) : nullptr);
+}
+
+void TextBox::SetBackColor(ColorRef c) { backColor_ = c; Restyle(); }
+void TextBox::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
+void TextBox::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+void TextBox::SetAlignment(int a) { setAlignment(a == 1 ? Qt::AlignRight : (a == 2 ? Qt::AlignHCenter : Qt::AlignLeft)); }
+
+void TextBox::Restyle() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, ToQColor(backColor_));
+    pal.setColor(QPalette::Text, ToQColor(foreColor_));
+    setPalette(pal);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (KeyDown) {
+        int code = VirtualKey(e);
+        if (code) {
+            KeyDown(code, ShiftOf(e->modifiers()));
+            if (code == 0) return;
+        }
+    }
+    int ascii = KeyAscii(e);
+    if (!ascii || !KeyPress) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    int original = ascii;
+    KeyPress(ascii);
+    if (ascii == 0) return;
+    if (ascii == original) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    // A replaced character is typed in place of the original
+    if (ascii == 8) {
+        backspace();
+    } else if (ascii >= 32 && !isReadOnly()) {
+        QString t = text();
+        int selLen = selectedText().size();
+        if (maxLength_ <= 0 || t.size() - selLen + 1 <= maxLength_) insert(QString(QChar(char16_t(ascii))));
+    }
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e) {
+    g_pressed = this;
+    QLineEdit::mousePressEvent(e);
+    if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (g_pressed == this) g_pressed = nullptr;
+    QLineEdit::mouseReleaseEvent(e);
+    if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    if (Click) Click();
+}
+
+// ---------------------------------------------------------------- TextArea
+
+TextArea::TextArea(Form* form) : QPlainTextEdit(form->Client()), Control(form, this), backColor_(GetSysColor(COLOR_WINDOW)) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    SetFont(FontSpec{});
+    Relayout();
+    show();
+}
+
+void TextArea::SetText(const QString& t) {
+    QString norm = t;
+    norm.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (norm != toPlainText()) setPlainText(norm);
+}
+void TextArea::SetBackColor(ColorRef c) { backColor_ = c; Restyle(); }
+void TextArea::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
+void TextArea::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+
+void TextArea::Restyle() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, ToQColor(backColor_));
+    pal.setColor(QPalette::Text, ToQColor(foreColor_));
+    setPalette(pal);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* e) {
+    int ascii = KeyAscii(e);
+    if (ascii && KeyPress) {
+        int original = ascii;
+        KeyPress(ascii);
+        if (ascii == 0) return;
+        if (ascii != original && ascii >= 32 && !isReadOnly()) {
+            insertPlainText(QString(QChar(char16_t(ascii))));
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(Form* form)
+    : QPushButton(form->Client()), Control(form, this), backColor_(GetSysColor(COLOR_BTNFACE)) {
+    clickOnRelease_ = false;
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { if (Click) Click(); });
+    SetFont(FontSpec{});
+    Relayout();
+    show();
+}
+
+void CommandButton::SetCaption(const QString& text) {
+    caption_ = text;
+    setText(text);
+    repaint();  // a caption set inside a long handler shows at once
+}
+
+void CommandButton::SetGraphical(bool on) { graphical_ = on; Restyle(); }
+void CommandButton::SetBackColor(ColorRef c) { backColor_ = c; Restyle(); }
+void CommandButton::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
+void CommandButton::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+
+void CommandButton::Restyle() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, ToQColor(graphical_ ? backColor_ : GetSysColor(COLOR_BTNFACE)));
+    pal.setColor(QPalette::ButtonText, ToQColor(foreColor_));
+    setPalette(pal);
+    update();
+}
+
+void CommandButton::Press() {
+    if (isEnabled() && isVisible()) click();
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* e) {
+    g_pressed = this;
+    QPushButton::mousePressEvent(e);
+    if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+}
+
+void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
+    if (g_pressed == this) g_pressed = nullptr;
+    QPushButton::mouseReleaseEvent(e);
+    if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+}
+
+void CommandButton::mouseMoveEvent(QMouseEvent* e) {
+    QPushButton::mouseMoveEvent(e);
+    HandleMove(e);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(Form* form) : QComboBox(form->Client()), Control(form, this) {
+    setEditable(false);
+    setMaxVisibleItems(8);
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        if (Click) Click();
+    });
+    SetFont(FontSpec{});
+    Relayout();
+    show();
+}
+
+void ComboBox::AddItem(const QString& text) {
+    QSignalBlocker b(this);
+    addItem(text);
+    setCurrentIndex(currentIndex() < 0 ? -1 : currentIndex());
+}
+
+void ComboBox::Clear() {
+    QSignalBlocker b(this);
+    clear();
+}
+
+void ComboBox::SetListIndex(int i) {
+    if (i < -1 || i >= count()) throw Error("invalid property value");
+    {
+        QSignalBlocker b(this);
+        setCurrentIndex(i);
+    }
+    if (i >= 0 && Click) Click();
+}
+
+void ComboBox::SetFont(const FontSpec& f) {
+    setFont(MakeFont(f));
+    QFontMetrics fm(font());
+    height_ = Twips(fm.height() + 8);
+    Relayout();
+}
+
+void ComboBox::SetBackColor(ColorRef c) { backColor_ = c; Restyle(); }
+void ComboBox::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
+
+void ComboBox::Restyle() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, ToQColor(backColor_));
+    pal.setColor(QPalette::Button, ToQColor(backColor_));
+    pal.setColor(QPalette::Text, ToQColor(foreColor_));
+    pal.setColor(QPalette::ButtonText, ToQColor(foreColor_));
+    setPalette(pal);
+}
+
+// ---------------------------------------------------------------- Image, PictureBox
+
+Image::Image(Form* form) : QWidget(form->Client()), Control(form, this), backColor_(GetSysColor(COLOR_BTNFACE)) {
+    Relayout();
+    show();
+}
+
+void Image::SetPicture(const QPixmap& p) {
+    picture_ = p;
+    if (!stretch_ && !p.isNull()) {
+        width_ = Twips(p.width() + (border_ ? 4 : 0));
+        height_ = Twips(p.height() + (border_ ? 4 : 0));
+        Relayout();
+    }
+    update();
+}
+
+void Image::LoadPicture(const QString& path) {
+    QPixmap p;
+    if (!p.load(NativePath(path))) throw Error("cannot load picture: " + path.toStdString());
+    SetPicture(p);
+}
+
+void Image::SetStretch(bool on) { stretch_ = on; update(); }
+void Image::SetBorder(bool on) { border_ = on; update(); }
+void Image::SetBackColor(ColorRef c) { backColor_ = c; update(); }
+void Image::SetOpaque(bool on) { opaque_ = on; update(); }
+
+void Image::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    if (opaque_) p.fillRect(r, ToQColor(backColor_));
+    if (border_) {
+        // Sunken 3D border of a picture box
+        p.setPen(SysQColor(COLOR_BTNSHADOW));
+        p.drawLine(0, 0, r.width() - 1, 0);
+        p.drawLine(0, 0, 0, r.height() - 1);
+        p.setPen(SysQColor(COLOR_BTNHIGHLIGHT));
+        p.drawLine(0, r.height() - 1, r.width() - 1, r.height() - 1);
+        p.drawLine(r.width() - 1, 0, r.width() - 1, r.height() - 1);
+        r.adjust(2, 2, -2, -2);
+    }
+    if (picture_.isNull()) return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_) p.drawPixmap(r, picture_);
+    else p.drawPixmap(r.topLeft(), picture_);
+}
+
+PictureBox::PictureBox(Form* form) : Image(form) {
+    SetBorder(true);
+    SetOpaque(true);
+}
+
+// ---------------------------------------------------------------- Shape, Line
+
+Shape::Shape(Form* form) : QWidget(form->Client()), Control(form, this) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    Relayout();
+    show();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    if (filled_) p.fillRect(r, ToQColor(fillColor_));
+    p.setPen(QPen(ToQColor(borderColor_), borderWidth_));
+    int half = borderWidth_ / 2;
+    p.drawRect(r.adjusted(half, half, -1 - (borderWidth_ - 1 - half), -1 - (borderWidth_ - 1 - half)));
+}
+
+Line::Line(Form* form) : QWidget(form->Client()), Control(form, this) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    show();
+}
+
+void Line::SetPoints(double x1, double y1, double x2, double y2) {
+    x1_ = x1; y1_ = y1; x2_ = x2; y2_ = y2;
+    double l = std::min(x1, x2), t = std::min(y1, y2);
+    Move(l, t, std::max(std::fabs(x2 - x1), kTwipsPerPixel), std::max(std::fabs(y2 - y1), kTwipsPerPixel));
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(ToQColor(color_), width_px_));
+    QPoint a(Px(x1_) - Px(left_), Px(y1_) - Px(top_));
+    QPoint b(Px(x2_) - Px(left_), Px(y2_) - Px(top_));
+    p.drawLine(a, b);
+}
+
+}  // namespace rt

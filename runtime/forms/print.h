@@ -1,0 +1,15 @@
+#pragma once
+// Printing a form's image (its client area as shown) on the default printer.
+#include <QImage>
+#include <functional>
+
+namespace rt {
+
+class Form;
+
+// Fails (rt::Error) when there is no printer.
+void PrintForm(Form& form);
+// Pages go to the hook instead of a printer when set (tests).
+void SetPrintHook(std::function<void(const QImage& page)> hook);
+
+}  // namespace rt

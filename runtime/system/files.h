@@ -1,0 +1,55 @@
+#pragma once
+// Files as the suite uses them: sequential text files in windows-1251 with CR LF,
+// directory look-up with a wildcard, deleting a file. Paths may use backslashes.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace rt {
+
+// Backslashes become slashes.
+QString NativePath(const QString& path);
+// The folder of the program file, without a trailing separator. A test may set it.
+QString AppPath();
+void SetAppPath(const QString& folder);
+
+// A sequential text file: open, read or write, close, within one handler.
+class TextFile {
+public:
+    enum Mode { Input, Output, Append };
+    TextFile() = default;
+    TextFile(const QString& path, Mode mode) { Open(path, mode); }
+    ~TextFile() { Close(); }
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Fails when an input file is missing or a file cannot be created.
+    void Open(const QString& path, Mode mode);
+    void Close();
+    bool IsOpen() const { return open_; }
+    // End of file; a file that failed to open counts as ended.
+    bool Eof() const;
+    // One whole line without its CR LF (or LF). Fails past the end.
+    QString LineInput();
+    // One comma-separated item: a double-quoted item may hold commas; blanks around
+    // an unquoted item are dropped. Fails past the end.
+    QString InputItem();
+    // Writes the text and CR LF.
+    void PrintLine(const QString& text);
+
+private:
+    QString path_;
+    Mode mode_ = Input;
+    bool open_ = false;
+    QByteArray data_;   // whole input, decoded lazily
+    int pos_ = 0;
+    QByteArray out_;
+};
+
+// The first name (in name order) in the pattern's folder that matches its wildcard
+// (* and ?), normal files only; "" when there is none.
+QString Dir(const QString& pattern);
+// Deletes a file; fails when it does not exist.
+void Kill(const QString& path);
+
+}  // namespace rt

@@ -1,0 +1,114 @@
+#include "text.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "error.h"
+
+namespace rt {
+
+namespace {
+QChar g_sep = QChar(0);
+}
+
+QChar DecimalSeparator() {
+    if (g_sep != QChar(0)) return g_sep;
+    QString dp = QLocale::system().decimalPoint();
+    return dp.isEmpty() ? QChar('.') : dp.at(0);
+}
+
+void SetDecimalSeparator(QChar c) { g_sep = c; }
+
+double Val(const QString& text) {
+    const QChar sep = DecimalSeparator();
+    std::string s;
+    int i = 0, n = text.size();
+    auto blank = [&](int k) { return text[k] == ' ' || text[k] == '\t'; };
+    while (i < n && blank(i)) ++i;
+    while (n > i && blank(n - 1)) --n;
+    if (i < n && (text[i] == '+' || text[i] == '-')) s += char(text[i++].toLatin1());
+    int digits = 0;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) { s += char(text[i++].unicode()); ++digits; }
+    if (i < n && text[i] == sep) {
+        s += '.';
+        ++i;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128) { s += char(text[i++].unicode()); ++digits; }
+    }
+    if (digits == 0) throw Error("type mismatch");
+    if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        s += 'e';
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) s += char(text[i++].toLatin1());
+        int ed = 0;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128) { s += char(text[i++].unicode()); ++ed; }
+        if (ed == 0) throw Error("type mismatch");
+    }
+    if (i != n) throw Error("type mismatch");
+    double v = std::strtod(s.c_str(), nullptr);
+    if (!std::isfinite(v)) throw Error("overflow");
+    return v;
+}
+
+bool IsNumeric(const QString& text) {
+    try {
+        Val(text);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+QString Str(double v) {
+    if (std::isnan(v)) return QStringLiteral("NaN");
+    if (v == 0.0) return QStringLiteral("0");
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    std::string t(buf);
+    bool neg = t[0] == '-';
+    if (neg) t.erase(0, 1);
+    std::size_t e = t.find('e');
+    int exp10 = std::atoi(t.c_str() + e + 1);
+    std::string digits = t.substr(0, 1) + t.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const char sep = '\x01';  // placeholder, replaced by the user's separator
+    std::string out;
+    if (exp10 < -4 || exp10 >= 15) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += sep + digits.substr(1);
+        char eb[16];
+        std::snprintf(eb, sizeof eb, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        out += eb;
+    } else if (exp10 < 0) {
+        out = "0";
+        out += sep;
+        out += std::string(-exp10 - 1, '0') + digits;
+    } else {
+        if (static_cast<int>(digits.size()) <= exp10 + 1) {
+            out = digits + std::string(exp10 + 1 - digits.size(), '0');
+        } else {
+            out = digits.substr(0, exp10 + 1) + sep + digits.substr(exp10 + 1);
+        }
+    }
+    QString q = QString::fromLatin1(out.c_str());
+    q.replace(QChar('\x01'), DecimalSeparator());
+    if (neg) q.prepend('-');
+    return q;
+}
+
+QString LTrim(const QString& s) {
+    int i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return s.mid(i);
+}
+
+QString Trim(const QString& s) {
+    int i = 0, n = s.size();
+    while (i < n && s[i] == ' ') ++i;
+    while (n > i && s[n - 1] == ' ') --n;
+    return s.mid(i, n - i);
+}
+
+}  // namespace rt

@@ -1,0 +1,101 @@
+#include "testing.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace rt::testing {
+
+Harness::Harness(const QDateTime& start) {
+    vclock::Enable(start);
+    SetMsgBoxHook([this](const MsgBoxCall& call) {
+        world.boxes.push_back(call);
+        if (world.answers.empty()) {
+            ADD_FAILURE() << "unexpected message box: " << call.prompt.toStdString();
+            return (call.style & 7) == vbYesNo ? int(vbNo) : int(vbOK);
+        }
+        int a = world.answers.front();
+        world.answers.pop_front();
+        return a;
+    });
+    SetPrintHook([this](const QImage& page) {
+        if (!world.printerPresent) throw Error("no printer");
+        world.printed.push_back(page);
+    });
+    SetShellHook([this](const QString& program, const QString&) { world.started.push_back(program); });
+    SetUrlHook([this](const QString& url) { world.urls.push_back(url); });
+    SetEndHook([this] { ++world.ends; });
+}
+
+Harness::~Harness() {
+    ReleaseAllForms();
+    Flush();
+    SetMsgBoxHook({});
+    SetPrintHook({});
+    SetShellHook({});
+    SetUrlHook({});
+    SetEndHook({});
+    vclock::Disable();
+    if (!world.answers.empty()) ADD_FAILURE() << world.answers.size() << " scripted answers were not used";
+}
+
+void Harness::Run(const std::function<void()>& code) { Dispatch(code); }
+
+static QPoint Centre(QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
+
+void Click(Control& c, Qt::MouseButton b) {
+    Press(c, b);
+    Release(c, b);
+}
+
+void Press(Control& c, Qt::MouseButton b) { QTest::mousePress(c.Widget(), b, Qt::NoModifier, Centre(c.Widget())); }
+
+void Release(Control& c, Qt::MouseButton b) { QTest::mouseRelease(c.Widget(), b, Qt::NoModifier, Centre(c.Widget())); }
+
+void DoubleClick(Control& c) { QTest::mouseDClick(c.Widget(), Qt::LeftButton, Qt::NoModifier, Centre(c.Widget())); }
+
+void ReleaseOver(QWidget* w, Qt::MouseButton b) { QTest::mouseRelease(w, b, Qt::NoModifier, Centre(w)); }
+
+void MoveMouse(QWidget* w, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void ClickButton(CommandButton& b) { QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, Centre(&b)); }
+
+void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+}
+
+void KeyUp(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods) {
+    QKeyEvent release(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(w, &release);
+}
+
+void Type(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        if (ch == '\b') {
+            Key(w, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
+            continue;
+        }
+        Qt::Key key = Qt::Key_unknown;
+        char16_t u = ch.toUpper().unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ') key = Qt::Key(u);
+        Key(w, key, ch.isUpper() && ch.unicode() < 128 ? Qt::ShiftModifier : Qt::NoModifier, QString(ch));
+    }
+}
+
+void Pick(ComboBox& c, int index) {
+    c.setCurrentIndex(index);
+    emit c.activated(index);
+}
+
+void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QColor PixelOf(QWidget* w, QPoint at) { return w->grab().toImage().pixelColor(at); }
+
+}  // namespace rt::testing

@@ -1,0 +1,63 @@
+#pragma once
+// Test support: scripted message boxes, print and program-start sinks, the virtual
+// clock, driving controls, and a fixture that puts it all in place.
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "runtime/rt.h"
+
+namespace rt::testing {
+
+// Everything a test can see of the program's effects on the world.
+struct World {
+    std::deque<int> answers;             // message-box answers, in order
+    std::vector<MsgBoxCall> boxes;       // every box shown
+    std::vector<QImage> printed;         // every printed page
+    bool printerPresent = true;          // false: printing fails as with no printer
+    std::vector<QString> started;        // programs started (absolute paths)
+    std::vector<QString> urls;           // addresses handed to the browser
+    int ends = 0;                        // how often the program ended at once
+};
+
+// Installs the hooks (message boxes, printer, program start, browser, ending) and the
+// virtual clock; on destruction lets every form go and removes the hooks.
+class Harness {
+public:
+    explicit Harness(const QDateTime& start = QDateTime(QDate(2026, 12, 15), QTime(12, 0, 0)));
+    ~Harness();
+    World world;
+    // Runs code as the event dispatch would: an EndSignal is counted in world.ends.
+    void Run(const std::function<void()>& code);
+};
+
+// Fires due timers over the next ms of virtual time.
+inline void Advance(std::int64_t ms) { vclock::Advance(ms); }
+
+// Mouse on controls: press and release at the centre (or at a twip position).
+void Click(Control& c, Qt::MouseButton b = Qt::LeftButton);
+void Press(Control& c, Qt::MouseButton b = Qt::LeftButton);
+void Release(Control& c, Qt::MouseButton b = Qt::LeftButton);
+void DoubleClick(Control& c);
+// A press on one control released over a widget elsewhere.
+void ReleaseOver(QWidget* w, Qt::MouseButton b = Qt::LeftButton);
+void MoveMouse(QWidget* w, QPoint at);
+void ClickButton(CommandButton& b);
+// Types text into a widget key by key, Cyrillic included; '\b' is Backspace.
+void Type(QWidget* w, const QString& text);
+void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString());
+void KeyUp(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Picks a combo entry as a user would.
+void Pick(ComboBox& c, int index);
+
+// Lets deferred deletions run.
+void Flush();
+
+// A colour of a pixel of a widget as it is drawn now.
+QColor PixelOf(QWidget* w, QPoint at);
+
+}  // namespace rt::testing

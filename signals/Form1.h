@@ -1,0 +1,8 @@
+#pragma once
+#include "runtime/rt.h"
+
+// The code-book window of zeltan.
+class Form1 : public rt::Form {
+public:
+    Form1();
+};

@@ -1,0 +1,3 @@
+#include "OpenWebLink.h"
+
+void OpenWebLink() {}

@@ -1,0 +1,7 @@
+#include "modGradient.h"
+
+namespace modGradient {
+
+void InstallGradientCaption(rt::Form&) {}
+
+}  // namespace modGradient

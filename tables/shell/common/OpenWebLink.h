@@ -3,9 +3,4 @@
 // hands it to the URL opener.
 #include <QString>
 
-// The suite's web address and the texts around it: settings of the suite.
-namespace suite {
-extern const QString kWebAddress;
-}
-
 void OpenWebLink();

@@ -1,0 +1,14 @@
+#pragma once
+// Settings of the suite that its windows show: the web address, the rights notice
+// and the credit lines. One place, naming this suite only.
+#include <QString>
+
+namespace suite {
+
+extern const QString kWebAddress;       // the suite's web page
+extern const QString kWebLinkToolTip;   // tooltip of the web-link label
+extern const QString kRightsNotice;     // small print on the title windows
+extern const QString kRightsYears;
+extern const QString kCreditLine;       // who made the suite
+
+}  // namespace suite

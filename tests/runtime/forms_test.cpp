@@ -1,5 +1,6 @@
 // Forms and controls of the runtime, driven as a user would.
 #include <QSignalSpy>
+#include <QTest>
 
 #include "runtime/testing/testing.h"
 
@@ -254,6 +255,44 @@ TEST(Controls, PasteBypassesKeyPress) {
     f.Text1.insert("xyz");  // what the context menu's paste does
     EXPECT_EQ(f.Text1.Text(), "xyz");
     EXPECT_EQ(f.keyPresses, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class DragForm : public Form {
+public:
+    DragForm() {
+        SetSize(9000, 6000);
+        Image2.Move(300, 300, 900, 600);
+        Image2.MouseDown = [this](int button, int, double, double) {
+            if (button == vbLeftButton) Image2.BeginDrag();
+        };
+        Image2.Click = [this] { ++clicks; };
+        DragDrop = [this](Control& source, double x, double y) {
+            dropped = &source;
+            dropX = x;
+            dropY = y;
+        };
+    }
+    Image Image2{this};
+    Control* dropped = nullptr;
+    double dropX = 0, dropY = 0;
+    int clicks = 0;
+};
+
+TEST(DragAndDrop, DropOnTheBackgroundReachesTheForm) {
+    Harness h;
+    DragForm& f = form<DragForm>();
+    f.Show();
+    rt::testing::Press(f.Image2);
+    QWidget* client = f.Client();
+    QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_EQ(f.dropped, &f.Image2);
+    EXPECT_EQ(f.dropX, 300 * 15);
+    EXPECT_EQ(f.dropY, 200 * 15);
+    EXPECT_EQ(f.clicks, 0);  // a drag is no click
 }
 
 }  // namespace

@@ -175,6 +175,8 @@ TEST_F(GradientCaption, BandsFollowTheActivation) {
     // Above and below the bands: the frame and the line under the caption
     EXPECT_EQ(At(a, 320, 3), Rgb(rt::GetSysColor(rt::COLOR_ACTIVEBORDER)));
     EXPECT_EQ(At(a, 320, 22), Rgb(rt::GetSysColor(rt::COLOR_ACTIVEBORDER)));
+    // vizat7's last band ends at 640, where the minimise button's edge begins
+    EXPECT_EQ(At(a, 640, 10), Rgb(rt::GetSysColor(rt::COLOR_3DLIGHT)));
 
     // Another window takes the activation
     Second& b = rt::form<Second>();

@@ -74,12 +74,17 @@ void Worksheet::Greek(rt::Label& label, double left, double rowTop, const QStrin
     GridLabel(label, left, CellTop(rowTop), GreekFont(), latin);
 }
 
-void Worksheet::InputCaption(rt::Label& label, double left, double top, const QString& caption) {
+void Worksheet::InputCaption(rt::Label& label, double left, double top, const QString& caption,
+                             double width) {
     label.SetOpaque(false);
-    label.SetAutoSize(true);
     label.SetFont(ControlFont());
+    if (width > 0) {
+        label.Move(left, top, width, label.Height());
+        label.SetWordWrap(true);
+    }
+    label.SetAutoSize(true);
     label.SetCaption(caption);
-    label.Move(left, top + 30);
+    label.Move(left, top + (285 - label.Height()) / 2);
 }
 
 void Worksheet::InputBox(rt::TextBox& box, double left, double top, double width, double height) {

@@ -71,7 +71,10 @@ protected:
     static void Greek(rt::Label& label, double left, double rowTop, const QString& latin);
 
     // Inputs and buttons below the grid.
-    static void InputCaption(rt::Label& label, double left, double top, const QString& caption);
+    // A caption beside the box whose top is top, centred on the box's height; with a
+    // width it wraps within that width.
+    static void InputCaption(rt::Label& label, double left, double top, const QString& caption,
+                             double width = 0);
     static void InputBox(rt::TextBox& box, double left, double top, double width, double height = 285);
     // A graphical button, 2055 x 375, MS Sans Serif 8.25 bold, with the hand pointer.
     static void Button(rt::CommandButton& button, double left, double top, const QString& caption);

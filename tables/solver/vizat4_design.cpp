@@ -53,7 +53,8 @@ void vizat4::Design() {
                                                                    Cell(Label55, kThird, kRowH);
 
     // Extras of the t = 90 case: "p = " deg "o" min "= 90 - " δ, and "y = " φ.
-    Mark(Label57, 4200, kRowD);
+    // The "o" stands clear of "p = " and two digits.
+    Mark(Label57, 4290, kRowD);
     Cell(Label58, 4560, kRowD);
     Cell(Label60, 5280, kRowD);
     Greek(Label61, 6000, kRowD, "d");
@@ -86,11 +87,12 @@ void vizat4::Design() {
         InputBox(in.box, in.boxLeft, in.top, 1455);
     }
 
-    Button(Command3, 1935, 5520, QStringLiteral("Печать таблицы"));
-    Button(Command2, 4170, 5520, QStringLiteral("Очистить форму"));
-    Button(Command1, 6390, 5520, QStringLiteral("Вычислить А и h"));
-    Button(Command4, 6360, 5520, QStringLiteral("Вычислить А и h"));
-    Button(Command5, 6360, 5520, QStringLiteral("Вычислить А и h"));
+    // The button row ends 60 twips above the client area's bottom edge.
+    Button(Command3, 1935, 5400, QStringLiteral("Печать таблицы"));
+    Button(Command2, 4170, 5400, QStringLiteral("Очистить форму"));
+    Button(Command1, 6390, 5400, QStringLiteral("Вычислить А и h"));
+    Button(Command4, 6360, 5400, QStringLiteral("Вычислить А и h"));
+    Button(Command5, 6360, 5400, QStringLiteral("Вычислить А и h"));
     Command4.SetVisible(false);
     Command5.SetVisible(false);
 }

@@ -82,7 +82,6 @@ public:
     }
 };
 
-QString Css(ColorRef c) { return ToQColor(c).name(); }
 
 }  // namespace
 

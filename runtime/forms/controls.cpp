@@ -167,17 +167,26 @@ static int ButtonsOf(Qt::MouseButtons b) {
     return r;
 }
 
-void Control::HandlePress(QMouseEvent* e) {
-    e->accept();
+void Control::NotePress(QMouseEvent* e) {
     g_pressed = this;
     if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
 }
 
-void Control::HandleRelease(QMouseEvent* e) {
-    e->accept();
+bool Control::NoteRelease(QMouseEvent* e) {
     bool mine = g_pressed == this;
     if (mine) g_pressed = nullptr;
     if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    return mine;
+}
+
+void Control::HandlePress(QMouseEvent* e) {
+    e->accept();
+    NotePress(e);
+}
+
+void Control::HandleRelease(QMouseEvent* e) {
+    e->accept();
+    bool mine = NoteRelease(e);
     if (mine && clickOnRelease_ && Click && widget_->isVisible() && widget_->rect().contains(e->position().toPoint()))
         Click();
 }
@@ -320,12 +329,16 @@ void TextBox::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
 void TextBox::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
 void TextBox::SetAlignment(int a) { setAlignment(a == 1 ? Qt::AlignRight : (a == 2 ? Qt::AlignHCenter : Qt::AlignLeft)); }
 
-void TextBox::Restyle() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, ToQColor(backColor_));
-    pal.setColor(QPalette::Text, ToQColor(foreColor_));
-    setPalette(pal);
+namespace {
+void SetTextColors(QWidget* w, ColorRef back, ColorRef fore) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, ToQColor(back));
+    pal.setColor(QPalette::Text, ToQColor(fore));
+    w->setPalette(pal);
 }
+}  // namespace
+
+void TextBox::Restyle() { SetTextColors(this, backColor_, foreColor_); }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
     if (KeyDown) {
@@ -358,15 +371,13 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
-    g_pressed = this;
     QLineEdit::mousePressEvent(e);
-    if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    NotePress(e);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (g_pressed == this) g_pressed = nullptr;
     QLineEdit::mouseReleaseEvent(e);
-    if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    NoteRelease(e);
     if (Click) Click();
 }
 
@@ -390,12 +401,7 @@ void TextArea::SetBackColor(ColorRef c) { backColor_ = c; Restyle(); }
 void TextArea::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
 void TextArea::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
 
-void TextArea::Restyle() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, ToQColor(backColor_));
-    pal.setColor(QPalette::Text, ToQColor(foreColor_));
-    setPalette(pal);
-}
+void TextArea::Restyle() { SetTextColors(this, backColor_, foreColor_); }
 
 void TextArea::keyPressEvent(QKeyEvent* e) {
     int ascii = KeyAscii(e);
@@ -447,15 +453,13 @@ void CommandButton::Press() {
 }
 
 void CommandButton::mousePressEvent(QMouseEvent* e) {
-    g_pressed = this;
     QPushButton::mousePressEvent(e);
-    if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    NotePress(e);
 }
 
 void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
-    if (g_pressed == this) g_pressed = nullptr;
     QPushButton::mouseReleaseEvent(e);
-    if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    NoteRelease(e);
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* e) {

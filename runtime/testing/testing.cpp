@@ -87,8 +87,10 @@ void Type(QWidget* w, const QString& text) {
 }
 
 void Pick(ComboBox& c, int index) {
-    c.setCurrentIndex(index);
-    emit c.activated(index);
+    Dispatch([&] {
+        c.setCurrentIndex(index);
+        emit c.activated(index);
+    });
 }
 
 void Flush() {

@@ -2,6 +2,7 @@
 
 #include "mt.h"
 #include "vizat.h"
+#include "vizat4.h"
 
 vizat2::vizat2() {
     Design();
@@ -28,13 +29,43 @@ void vizat2::OpenTableFunctions() {
 }
 
 // vizat4: general case
-void vizat2::OpenGeneralCase() {}
+void vizat2::OpenGeneralCase() {
+    vizat4& f = rt::form<vizat4>();
+    f.Label56.SetCaption(QStringLiteral("Условие: t <> 90 градусов и Х <> широте"));
+    CentreOnForm(f.Label56, f);
+    f.Label56.SetForeColor(rt::PaletteColor(4));
+    f.Command4.SetVisible(false);
+    f.Command5.SetVisible(false);
+    f.Command1.SetVisible(true);
+    f.Show();
+    Hide();
+}
 
 // vizat4: hour angle of 90 degrees
-void vizat2::OpenHourAngle90() {}
+void vizat2::OpenHourAngle90() {
+    vizat4& f = rt::form<vizat4>();
+    f.Label56.SetCaption(QStringLiteral("Условие: t = 90 градусов"));
+    CentreOnForm(f.Label56, f);
+    f.Label56.SetForeColor(rt::PaletteColor(4));
+    f.Command4.SetVisible(true);
+    f.Command5.SetVisible(false);
+    f.Command1.SetVisible(false);
+    f.Show();
+    Hide();
+}
 
 // vizat4: x equal to the latitude
-void vizat2::OpenXEqualsLatitude() {}
+void vizat2::OpenXEqualsLatitude() {
+    vizat4& f = rt::form<vizat4>();
+    f.Label56.SetCaption(QStringLiteral("Условие: Х = широте"));
+    CentreOnForm(f.Label56, f);
+    f.Label56.SetForeColor(rt::PaletteColor(4));
+    f.Command5.SetVisible(true);
+    f.Command1.SetVisible(false);
+    f.Command4.SetVisible(false);
+    f.Show();
+    Hide();
+}
 
 // vizat5 as designed
 void vizat2::OpenAzimuthDistance() {}

@@ -1,5 +1,6 @@
 // Forms and controls of the runtime, driven as a user would.
 #include <QSignalSpy>
+#include <QTest>
 
 #include "runtime/testing/testing.h"
 
@@ -107,6 +108,191 @@ TEST(Controls, ComboPickByCodeRunsClickAndEmptyingRunsNothing) {
     EXPECT_EQ(f.Combo1.Text(), QString());
     rt::testing::Pick(f.Combo1, 0);
     EXPECT_EQ(f.comboClicks, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class TimedForm : public Form {
+public:
+    Timer Timer1{this}, Timer2{this}, Timer3{this};
+    std::vector<std::pair<int, std::int64_t>> fired;
+    TimedForm() {
+        Timer1.SetInterval(300);
+        Timer2.SetInterval(200);
+        Timer3.SetInterval(300);
+        Timer1.Tick = [this] { fired.push_back({1, vclock::NowMs()}); };
+        Timer2.Tick = [this] { fired.push_back({2, vclock::NowMs()}); };
+        Timer3.Tick = [this] {
+            fired.push_back({3, vclock::NowMs()});
+            Timer3.SetEnabled(false);  // switches itself off on its first tick
+        };
+    }
+};
+
+TEST(VirtualClock, FiresDueTimersInTimeOrderTiesInCreationOrder) {
+    Harness h;
+    TimedForm& f = form<TimedForm>();
+    rt::testing::Advance(650);
+    std::vector<std::pair<int, std::int64_t>> expected = {{2, 200}, {1, 300}, {3, 300}, {2, 400}, {1, 600}, {2, 600}};
+    EXPECT_EQ(f.fired, expected);
+    EXPECT_EQ(rt::Now(), QDateTime(QDate(2026, 12, 15), QTime(12, 0, 0, 650)));
+}
+
+TEST(VirtualClock, SettingTheIntervalRestartsTheCount) {
+    Harness h;
+    TimedForm& f = form<TimedForm>();
+    rt::testing::Advance(150);
+    f.Timer2.SetInterval(200);  // due again 200 ms from now
+    f.Timer1.SetEnabled(false);
+    f.Timer3.SetEnabled(false);
+    rt::testing::Advance(199);
+    EXPECT_TRUE(f.fired.empty());
+    rt::testing::Advance(1);
+    ASSERT_EQ(f.fired.size(), 1u);
+    EXPECT_EQ(f.fired[0].second, 350);
+}
+
+TEST(MessageBoxes, ScriptAnswersAndRecords) {
+    Harness h;
+    h.world.answers = {vbNo, vbYes};
+    EXPECT_EQ(MsgBox(QStringLiteral("Хотите сойти с борта ?"), vbYesNo + vbQuestion, "T"), vbNo);
+    EXPECT_EQ(MsgBox("again", vbYesNo + vbQuestion, "T"), vbYes);
+    ASSERT_EQ(h.world.boxes.size(), 2u);
+    EXPECT_EQ(h.world.boxes[0].prompt, QStringLiteral("Хотите сойти с борта ?"));
+    EXPECT_EQ(h.world.boxes[0].style, 36);
+}
+
+TEST(Ending, EndAtOnceRunsNoClosingHandler) {
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    f.Show();
+    h.Run([] { End(); });
+    EXPECT_EQ(h.world.ends, 1);
+    EXPECT_EQ(f.unloads, 0);
+    // A click whose handler ends the program is dispatched safely as well
+    f.Combo1.AddItem("x");
+    f.Combo1.Click = [] { End(); };
+    rt::testing::Pick(f.Combo1, 0);
+    EXPECT_EQ(h.world.ends, 2);
+}
+
+TEST(Printing, PrintsTheClientAreaOrFailsWithoutPrinter) {
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    f.Show();
+    PrintForm(f);
+    ASSERT_EQ(h.world.printed.size(), 1u);
+    EXPECT_EQ(h.world.printed[0].size(), f.Client()->size());
+    h.world.printerPresent = false;
+    EXPECT_THROW(PrintForm(f), Error);
+}
+
+TEST(Fonts, SymbolTextShowsGreekLetters) {
+    EXPECT_EQ(SymbolText("j"), QStringLiteral("φ"));
+    EXPECT_EQ(SymbolText("l*"), QStringLiteral("λ*"));
+    EXPECT_EQ(SymbolText("dD s"), QStringLiteral("δΔ σ"));
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    f.Label1.SetFont({"Symbol", 12, true});
+    f.Label1.SetCaption("j");
+    EXPECT_EQ(f.Label1.Caption(), "j");           // the caption keeps its letter
+    EXPECT_EQ(f.Label1.text(), QStringLiteral("φ"));  // the screen shows the Greek one
+}
+
+TEST(Labels, AutoSizeFollowsTheText) {
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    f.Label1.SetFont({"Times New Roman", 12, true});
+    f.Label1.SetCaption("A");
+    double narrow = f.Label1.Width();
+    f.Label1.SetCaption(QStringLiteral("Вы ввели ошибочные данные!"));
+    EXPECT_GT(f.Label1.Width(), narrow * 5);
+    EXPECT_EQ(f.Label1.Widget()->width(), Px(f.Label1.Width()));
+    EXPECT_EQ(f.Label1.Height(), Twips(QFontMetrics(f.Label1.font()).height()));
+}
+
+TEST(Keys, FormKeyDownGetsVirtualKeyCodes) {
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    std::vector<int> down, up;
+    f.KeyDown = [&](int& k, int) { down.push_back(k); };
+    f.KeyUp = [&](int& k, int) { up.push_back(k); };
+    rt::testing::Key(&f, Qt::Key_F10, Qt::ShiftModifier);
+    rt::testing::KeyUp(&f, Qt::Key_A);
+    EXPECT_EQ(down, std::vector<int>{121});
+    EXPECT_EQ(up, std::vector<int>{'A'});
+}
+
+TEST(Keys, CharacterCodesOfKeyPress) {
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    std::vector<int> typed;
+    f.KeyPress = [&](int& k) { typed.push_back(k); };
+    rt::testing::Key(&f, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    rt::testing::Key(&f, Qt::Key_Space, Qt::NoModifier, " ");
+    rt::testing::Key(&f, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+    rt::testing::Key(&f, Qt::Key_Left);     // types nothing
+    rt::testing::Key(&f, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(typed, (std::vector<int>{27, 32, 3}));
+}
+
+TEST(Controls, MaxLengthLimitsTypingNotCode) {
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    f.Text1.SetMaxLength(4);
+    f.Text1.KeyPress = nullptr;
+    rt::testing::Type(&f.Text1, "123456");
+    EXPECT_EQ(f.Text1.Text(), "1234");
+    f.Text1.SetText("161500");
+    EXPECT_EQ(f.Text1.Text(), "161500");
+}
+
+TEST(Controls, PasteBypassesKeyPress) {
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    f.Text1.insert("xyz");  // what the context menu's paste does
+    EXPECT_EQ(f.Text1.Text(), "xyz");
+    EXPECT_EQ(f.keyPresses, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class DragForm : public Form {
+public:
+    DragForm() {
+        SetSize(9000, 6000);
+        Image2.Move(300, 300, 900, 600);
+        Image2.MouseDown = [this](int button, int, double, double) {
+            if (button == vbLeftButton) Image2.BeginDrag();
+        };
+        Image2.Click = [this] { ++clicks; };
+        DragDrop = [this](Control& source, double x, double y) {
+            dropped = &source;
+            dropX = x;
+            dropY = y;
+        };
+    }
+    Image Image2{this};
+    Control* dropped = nullptr;
+    double dropX = 0, dropY = 0;
+    int clicks = 0;
+};
+
+TEST(DragAndDrop, DropOnTheBackgroundReachesTheForm) {
+    Harness h;
+    DragForm& f = form<DragForm>();
+    f.Show();
+    rt::testing::Press(f.Image2);
+    QWidget* client = f.Client();
+    QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_EQ(f.dropped, &f.Image2);
+    EXPECT_EQ(f.dropX, 300 * 15);
+    EXPECT_EQ(f.dropY, 200 * 15);
+    EXPECT_EQ(f.clicks, 0);  // a drag is no click
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(TaskMenu, EntriesUseTheirOwnLetters) {
 TEST(TaskMenu, EntriesOfFormsToComeOpenNothing) {
     Harness h;
     vizat2& m = OpenMenu();
-    for (rt::Label* l : {&m.Label3, &m.Label5, &m.Label6, &m.Label7, &m.Label1, &m.Label9, &m.Label10, &m.Label8}) {
+    for (rt::Label* l : {&m.Label7, &m.Label1, &m.Label9, &m.Label10, &m.Label8}) {
         rt::testing::Click(*l);
         EXPECT_TRUE(m.Visible()) << l->Caption().toStdString();
     }

@@ -1,0 +1,67 @@
+// Rounding and whole parts of the runtime's arithmetic.
+#include <gtest/gtest.h>
+
+#include "runtime/system/numeric.h"
+#include "runtime/system/skip.h"
+
+namespace {
+
+struct RoundCase {
+    double v;
+    int n;
+    double expected;
+};
+
+// Halves go to the even neighbour, decided on the number as it was written.
+const RoundCase kRound[] = {
+    {2.5, 0, 2},       {3.5, 0, 4},     {-2.5, 0, -2},  {0.5, 0, 0},     {1.5, 0, 2},
+    {2.25, 1, 2.2},    {2.35, 1, 2.4},  {-2.25, 1, -2.2}, {9.014, 1, 9.0}, {1.31, 1, 1.3},
+    {0.125, 2, 0.12},  {0.135, 2, 0.14}, {2.675, 2, 2.68}, {12.45, 1, 12.4},
+    {5.99999999999998, 1, 6.0},  // minutes of 10.1 degrees: the representation error is absorbed
+    {59.96, 1, 60.0},  {1234.5678, 2, 1234.57}, {0.0001, 1, 0.0}, {-0.04, 1, -0.0},
+    {706.4999, 0, 706}, {70725.5, 0, 70726},
+};
+
+TEST(Round, HalvesToEven) {
+    for (const RoundCase& c : kRound) EXPECT_DOUBLE_EQ(rt::Round(c.v, c.n), c.expected) << c.v << " to " << c.n;
+}
+
+TEST(Round, FailsOnOverflow) {
+    EXPECT_THROW(rt::Round(1.0 / 0.0, 0), rt::Error);
+    EXPECT_THROW(rt::Round(std::nan(""), 2), rt::Error);
+}
+
+TEST(Int, RoundsDownAlsoForNegatives) {
+    EXPECT_EQ(rt::Int(10.9999), 10);
+    EXPECT_EQ(rt::Int(-10.5), -11);
+    EXPECT_EQ(rt::Int(-0.0001), -1);
+    EXPECT_EQ(rt::Int(-3), -3);
+}
+
+TEST(Log, FailsOnZeroAndNegatives) {
+    EXPECT_THROW(rt::Log(0), rt::Error);
+    EXPECT_THROW(rt::Log(-1), rt::Error);
+    EXPECT_DOUBLE_EQ(rt::Log(1), 0);
+}
+
+TEST(SkipOnError, FailingStatementIsSkippedAndValueKept) {
+    double x = 5;
+    bool ran = rt::Skip([&] { x = rt::Log(0) + 1; });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(x, 5);
+    EXPECT_TRUE(rt::Skip([&] { x = 7; }));
+    EXPECT_EQ(x, 7);
+}
+
+TEST(SkipOnError, FailingTestEntersItsBlock) {
+    EXPECT_TRUE(rt::Test([] { return rt::Log(-1) > 100; }));
+    EXPECT_FALSE(rt::Test([] { return false; }));
+    EXPECT_TRUE(rt::Test([] { return true; }));
+}
+
+TEST(SkipOnError, OnlyTheRuntimesErrorIsSwallowed) {
+    EXPECT_THROW(rt::Skip([] { throw std::logic_error("bug"); }), std::logic_error);
+    EXPECT_THROW(rt::Skip([] { throw rt::EndSignal{}; }), rt::EndSignal);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// System services: numbers as text, dates, files, program start, running copy.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runtime/testing/testing.h"
+
+using namespace rt;
+
+namespace {
+
+class Separator : public ::testing::Test {
+protected:
+    void TearDown() override { SetDecimalSeparator(QChar(0)); }
+};
+
+struct ValCase {
+    char sep;
+    const char* text;
+    double expected;
+};
+
+// Text to number by the user's decimal separator
+const ValCase kVal[] = {
+    {',', "0,1", 0.1}, {',', "30,5", 30.5}, {',', " 12 ", 12}, {',', "-3", -3}, {',', "1E-05", 1e-05},
+    {',', "2,5e3", 2500}, {',', "+7", 7}, {',', ",5", 0.5},
+    {'.', "0.1", 0.1}, {'.', "59.9", 59.9}, {'.', "1E-05", 1e-05}, {'.', "360", 360},
+};
+
+TEST_F(Separator, ValReadsTheUsersSeparator) {
+    for (const ValCase& c : kVal) {
+        SetDecimalSeparator(QChar(c.sep));
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text << " with " << c.sep;
+    }
+}
+
+TEST_F(Separator, ValFailsOnEmptyAndNonNumericText) {
+    const char* bad[] = {"", " ", "abc", "12abc", "?!", "1,2,3", "E5", "1E", "-", "0.1"};
+    SetDecimalSeparator(',');
+    for (const char* t : bad) EXPECT_THROW(Val(QString::fromUtf8(t)), Error) << t;
+    SetDecimalSeparator('.');
+    EXPECT_THROW(Val("0,1"), Error);
+    EXPECT_THROW(Val(QStringLiteral("Ж")), Error);
+}
+
+struct StrCase {
+    double v;
+    const char* comma;
+};
+
+// The default text of a number: 15 significant digits, no trailing zeros
+const StrCase kStr[] = {
+    {0, "0"}, {706, "706"}, {0.1, "0,1"}, {-10.5, "-10,5"}, {22.8, "22,8"}, {1e-05, "1E-05"},
+    {0.0001, "0,0001"}, {0.000123, "0,000123"}, {1.5e-07, "1,5E-07"}, {1e15, "1E+15"},
+    {999999999999999, "999999999999999"}, {123456789012345678.0, "1,23456789012346E+17"},
+    {0.1 + 0.2, "0,3"}, {2.0 / 3.0, "0,666666666666667"}, {70725, "70725"}, {-0.0, "0"},
+};
+
+TEST_F(Separator, StrWritesFifteenDigitsWithTheUsersSeparator) {
+    SetDecimalSeparator(',');
+    for (const StrCase& c : kStr) EXPECT_EQ(Str(c.v), QString::fromUtf8(c.comma)) << c.v;
+    SetDecimalSeparator('.');
+    EXPECT_EQ(Str(59.9), "59.9");
+    EXPECT_EQ(Str(1e-05), "1E-05");
+}
+
+TEST(Dates, DayAndMonthLiteralsAreDatesOfTheCurrentYear) {
+    rt::testing::Harness h(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    EXPECT_EQ(DateLiteral("01.10"), QDate(2026, 10, 1));
+    EXPECT_EQ(DateLiteral("7.5"), QDate(2026, 5, 7));
+    EXPECT_EQ(DateLiteral("29.02.2028"), QDate(2028, 2, 29));
+    EXPECT_THROW(DateLiteral("29.02"), Error);  // 2026 is no leap year
+    EXPECT_THROW(DateLiteral("abc"), Error);
+}
+
+TEST(Dates, WeekdaysFromMondayAndFromSunday) {
+    QDate monday(2026, 12, 14), sunday(2026, 12, 20);
+    EXPECT_EQ(WeekdayFromMonday(monday), 1);
+    EXPECT_EQ(WeekdayFromMonday(sunday), 7);
+    EXPECT_EQ(WeekdayFromSunday(sunday), 1);
+    EXPECT_EQ(WeekdayFromSunday(monday), 2);
+    EXPECT_EQ(ShortDateText(QDate(2026, 3, 8)), "08.03.2026");
+    EXPECT_EQ(LongTimeText(QTime(9, 5, 7)), "9:05:07");
+}
+
+TEST(Random, SingleSequenceInUnitInterval) {
+    RandomizeWith(12345);
+    float first = Rnd();
+    RandomizeWith(12345);
+    EXPECT_EQ(Rnd(), first);
+    for (int i = 0; i < 10000; ++i) {
+        float r = Rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
+QString WriteBytes(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+    QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+TEST(TextFiles, LinesInWindows1251WithCrLf) {
+    QTemporaryDir dir;
+    // "Флаг А" and "Б, В" in windows-1251, CR LF endings
+    QByteArray bytes("\xD4\xEB\xE0\xE3 \xC0\r\n\"\xC1, \xC2\",2\r\n\r\nlast");
+    QString path = WriteBytes(dir, "a.txt", bytes);
+    TextFile f(path, TextFile::Input);
+    EXPECT_EQ(f.LineInput(), QStringLiteral("Флаг А"));
+    EXPECT_EQ(f.InputItem(), QStringLiteral("Б, В"));
+    EXPECT_EQ(f.InputItem(), QStringLiteral("2"));
+    EXPECT_EQ(f.LineInput(), QString());  // the empty line
+    EXPECT_EQ(f.LineInput(), QStringLiteral("last"));  // no line end at the very end
+    EXPECT_TRUE(f.Eof());
+    EXPECT_THROW(f.LineInput(), Error);
+}
+
+TEST(TextFiles, MissingFileFailsToOpenAndReadsAsEmpty) {
+    TextFile f;
+    EXPECT_THROW(f.Open("/nonexistent/folder/x.txt", TextFile::Input), Error);
+    EXPECT_TRUE(f.Eof());  // a reading loop adds nothing
+    EXPECT_THROW(f.LineInput(), Error);
+}
+
+TEST(TextFiles, WrittenLinesAreWindows1251WithCrLf) {
+    QTemporaryDir dir;
+    QString path = dir.filePath("out.txt");
+    {
+        TextFile f(path, TextFile::Output);
+        f.PrintLine(QStringLiteral("[Ярлык]"));
+        f.PrintLine("URL=x");
+    }
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    EXPECT_EQ(in.readAll(), QByteArray("[\xDF\xF0\xEB\xFB\xEA]\r\nURL=x\r\n"));
+}
+
+TEST(TextFiles, BackslashPathsWork) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("Data"));
+    WriteBytes(dir, "Data/1.txt", "x\r\n");
+    QString winPath = dir.path() + "\\Data\\1.txt";
+    TextFile f(winPath, TextFile::Input);
+    EXPECT_EQ(f.LineInput(), "x");
+}
+
+TEST(Directory, FirstMatchInNameOrderAndKill) {
+    QTemporaryDir dir;
+    WriteBytes(dir, "muzz.wav", "");
+    WriteBytes(dir, "muzz.mp3", "");
+    WriteBytes(dir, "other.mid", "");
+    EXPECT_EQ(Dir(dir.path() + "\\muzz.*"), "muzz.mp3");
+    EXPECT_EQ(Dir(dir.path() + "/none.*"), QString());
+    Kill(dir.filePath("muzz.mp3"));
+    EXPECT_EQ(Dir(dir.path() + "/muzz.*"), "muzz.wav");
+    EXPECT_THROW(Kill(dir.filePath("muzz.mp3")), Error);
+}
+
+TEST(ProgramStart, RelativeCommandLineWithExeFallback) {
+    rt::testing::Harness h;
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("prog"));
+    QString exe = WriteBytes(dir, "prog/zeltan", "#!/bin/sh\n");
+    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    EXPECT_NO_THROW(Shell("prog\\zeltan.exe"));
+    EXPECT_THROW(Shell("prog\\calc.exe"), Error);  // missing: the statement fails
+    long before = SkippedCount();
+    EXPECT_FALSE(Skip([] { Shell("prog\\pelmivue.exe"); }));  // and is skipped quietly
+    EXPECT_EQ(SkippedCount(), before + 1);
+    QDir::setCurrent(old);
+    ASSERT_EQ(h.world.started.size(), 1u);
+    EXPECT_TRUE(h.world.started[0].endsWith("/prog/zeltan"));
+}
+
+TEST(ProgramStart, RealDetachedStartOfAMissingProgramFails) {
+    QTemporaryDir dir;
+    QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    EXPECT_THROW(Shell("prog\\varlingplayer295.exe"), Error);
+    QDir::setCurrent(old);
+}
+
+TEST(UrlOpener, ReadsTheShortcutAndOpensOnlyHttp) {
+    rt::testing::Harness h;
+    QTemporaryDir dir;
+    QString good = WriteBytes(dir, "TEMP.URL", "[InternetShortcut]\r\nURL=https://example.org/a\r\n");
+    QString bad = WriteBytes(dir, "BAD.URL", "[InternetShortcut]\r\nURL=file:///etc/passwd\r\n");
+    QString none = WriteBytes(dir, "NONE.URL", "[InternetShortcut]\r\n");
+    EXPECT_NO_THROW(Shell("rundll32.exe shdocvw.dll,OpenURL " + good));
+    EXPECT_THROW(Shell("rundll32.exe shdocvw.dll,OpenURL " + bad), Error);
+    EXPECT_THROW(Shell("rundll32.exe shdocvw.dll,OpenURL " + none), Error);
+    EXPECT_THROW(Shell("rundll32.exe shdocvw.dll,OpenURL " + dir.filePath("missing.url")), Error);
+    ASSERT_EQ(h.world.urls.size(), 1u);
+    EXPECT_EQ(h.world.urls[0], "https://example.org/a");
+}
+
+TEST(RunningCopy, SecondProcessSeesTheFirstAndAKilledOneDoesNotBlock) {
+    QTemporaryDir locks;
+    qputenv("RT_LOCK_DIR", QFile::encodeName(locks.path()));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        // The first copy: takes the lock, says so, and waits to be killed
+        bool other = PrevInstance("vizat7");
+        char c = other ? 'n' : 'y';
+        (void)!write(ready[1], &c, 1);
+        pause();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, 'y');
+    EXPECT_TRUE(PrevInstance("vizat7"));    // a second copy for the same user
+    EXPECT_FALSE(PrevInstance("zeltan"));   // another program is not a copy
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(PrevInstance("vizat7"));   // the killed copy's lock is stale
+    close(ready[0]);
+    close(ready[1]);
+}
+
+}  // namespace

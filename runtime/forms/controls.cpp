@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRubberBand>
 #include <QValidator>
+#include <QWindow>
 
 #include "client.h"
 #include "keys.h"
@@ -44,8 +45,19 @@ public:
         }
         if (ev->type() != QEvent::MouseButtonRelease) return false;
         QWidget* target = qobject_cast<QWidget*>(obj);
-        if (!target) return false;  // the window level: Qt routes it to a widget next
         auto* me = static_cast<QMouseEvent*>(ev);
+        if (!target) {
+            // The window level: Qt routes the release to the widget that took the
+            // press, but drops it when that widget was hidden meanwhile.
+            if (dragging || !g_pressed || g_pressed->Widget()->isVisible() || !qobject_cast<QWindow*>(obj)) return false;
+            if (g_pressed->Widget()->window()->windowHandle() != obj) return false;
+            Control* c = g_pressed;
+            QPointF local = c->Widget()->mapFromGlobal(me->globalPosition());
+            QMouseEvent copy(QEvent::MouseButtonRelease, local, me->globalPosition(), me->button(), me->buttons(),
+                             me->modifiers());
+            c->HandleRelease(&copy);
+            return true;
+        }
         if (dragging) {
             Control* src = dragging;
             dragging = nullptr;

@@ -49,21 +49,13 @@ void mt::Design() {
                                      "                 ВИЗАТ-3Э"));
     Label5.SetMouseIcon(pointer);
 
-    Image1.Move(840, 2760, 1365, 1065);
-    SetSuitePicture(Image1, QStringLiteral(":/pictures/mt_audio.svg"));
-    Image1.SetToolTip(QStringLiteral("Пришвартовать морской аудиоплеер"));
-    Image1.SetMouseIcon(pointer);
-    Image7.Move(720, 2640, 1755, 1110);
-    SetSuitePicture(Image7, QStringLiteral(":/pictures/mt_audio_pressed.svg"));
-    Image7.SetVisible(false);
+    DesignPictureButton(Image1, {840, 2760, 1365, 1065}, QStringLiteral(":/pictures/mt_audio.svg"),
+                        QStringLiteral("Пришвартовать морской аудиоплеер"),
+                        Image7, {720, 2640, 1755, 1110}, QStringLiteral(":/pictures/mt_audio_pressed.svg"));
 
-    Image2.Move(8160, 2760, 1365, 1065);
-    SetSuitePicture(Image2, QStringLiteral(":/pictures/mt_album.svg"));
-    Image2.SetToolTip(QStringLiteral("Пришвартовать морской  фотоальбом"));
-    Image2.SetMouseIcon(pointer);
-    Image8.Move(8040, 2640, 1755, 1110);
-    SetSuitePicture(Image8, QStringLiteral(":/pictures/mt_album_pressed.svg"));
-    Image8.SetVisible(false);
+    DesignPictureButton(Image2, {8160, 2760, 1365, 1065}, QStringLiteral(":/pictures/mt_album.svg"),
+                        QStringLiteral("Пришвартовать морской  фотоальбом"),
+                        Image8, {8040, 2640, 1755, 1110}, QStringLiteral(":/pictures/mt_album_pressed.svg"));
 
     Label8.SetFont({QStringLiteral("Times New Roman"), 12, true});
     Label8.SetForeColor(rt::RGB(0, 0, 255));
@@ -73,21 +65,13 @@ void mt::Design() {
     Label8.SetToolTip(suite::kWebLinkToolTip);
     Label8.SetMouseIcon(pointer);
 
-    Image3.Move(120, 5520, 750, 645);
-    SetSuitePicture(Image3, QStringLiteral(":/pictures/mt_about.svg"));
-    Image3.SetToolTip(QStringLiteral("Справка \"О программе\""));
-    Image3.SetMouseIcon(pointer);
-    Image6.Move(0, 5520, 900, 570);
-    SetSuitePicture(Image6, QStringLiteral(":/pictures/mt_about_pressed.svg"));
-    Image6.SetVisible(false);
+    DesignPictureButton(Image3, {120, 5520, 750, 645}, QStringLiteral(":/pictures/mt_about.svg"),
+                        QStringLiteral("Справка \"О программе\""),
+                        Image6, {0, 5520, 900, 570}, QStringLiteral(":/pictures/mt_about_pressed.svg"));
 
-    Image4.Move(9480, 5520, 750, 645);
-    SetSuitePicture(Image4, QStringLiteral(":/pictures/mt_exit.svg"));
-    Image4.SetToolTip(QStringLiteral("Сход с борта"));
-    Image4.SetMouseIcon(pointer);
-    Image5.Move(9480, 5520, 900, 570);
-    SetSuitePicture(Image5, QStringLiteral(":/pictures/mt_exit_pressed.svg"));
-    Image5.SetVisible(false);
+    DesignPictureButton(Image4, {9480, 5520, 750, 645}, QStringLiteral(":/pictures/mt_exit.svg"),
+                        QStringLiteral("Сход с борта"),
+                        Image5, {9480, 5520, 900, 570}, QStringLiteral(":/pictures/mt_exit_pressed.svg"));
 
     // The rights notice
     Label1.SetFont(small);

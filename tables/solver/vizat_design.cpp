@@ -92,11 +92,7 @@ void vizat::Design() {
     SetSuitePicture(Image2, QStringLiteral(":/pictures/vizat_error.svg"));
     Image2.SetVisible(false);
 
-    Image1.Move(5280, 3840, 1365, 1065);
-    SetSuitePicture(Image1, QStringLiteral(":/pictures/vizat_calculator.svg"));
-    Image1.SetToolTip(QStringLiteral("Пришвартовать калькулятор Windows"));
-    Image1.SetMouseIcon(pointer);
-    Image3.Move(5160, 3840, 1755, 1110);
-    SetSuitePicture(Image3, QStringLiteral(":/pictures/vizat_calculator_pressed.svg"));
-    Image3.SetVisible(false);
+    DesignPictureButton(Image1, {5280, 3840, 1365, 1065}, QStringLiteral(":/pictures/vizat_calculator.svg"),
+                        QStringLiteral("Пришвартовать калькулятор Windows"),
+                        Image3, {5160, 3840, 1755, 1110}, QStringLiteral(":/pictures/vizat_calculator_pressed.svg"));
 }

@@ -30,3 +30,14 @@ QCursor SuitePointer() {
     QPixmap pm = SuitePicture(QStringLiteral(":/pointers/hand.svg"), 32, 32);
     return pm.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pm, 9, 1);
 }
+
+void DesignPictureButton(rt::Image& picture, TwipRect place, const QString& resource, const QString& toolTip,
+                         rt::Image& twin, TwipRect twinPlace, const QString& twinResource) {
+    picture.Move(place.left, place.top, place.width, place.height);
+    SetSuitePicture(picture, resource);
+    picture.SetToolTip(toolTip);
+    picture.SetMouseIcon(SuitePointer());
+    twin.Move(twinPlace.left, twinPlace.top, twinPlace.width, twinPlace.height);
+    SetSuitePicture(twin, twinResource);
+    twin.SetVisible(false);
+}

@@ -63,6 +63,10 @@ void MoveMouse(QWidget* w, QPoint at) {
 
 void ClickButton(CommandButton& b) { QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, Centre(&b)); }
 
+void ClickCloseBox(Form& f) {
+    QTest::mouseClick(&f, Qt::LeftButton, Qt::NoModifier, CaptionLayoutOf(f).closeButton.center());
+}
+
 void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(w, &press);

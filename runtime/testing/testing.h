@@ -47,6 +47,8 @@ void DoubleClick(Control& c);
 void ReleaseOver(QWidget* w, Qt::MouseButton b = Qt::LeftButton);
 void MoveMouse(QWidget* w, QPoint at);
 void ClickButton(CommandButton& b);
+// Clicks the close box of a bordered form's caption.
+void ClickCloseBox(Form& f);
 // Types text into a widget key by key, Cyrillic included; '\b' is Backspace.
 void Type(QWidget* w, const QString& text);
 void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString());

@@ -53,7 +53,9 @@ TEST(RealWindow, FrameCaptionAndControlsAreDrawnWhereExpected) {
     EXPECT_EQ(s.pixelColor(x0 + 10, y0 + 1), QColor(255, 255, 255));
     EXPECT_EQ(s.pixelColor(x0 + 2, y0 + 150), QColor(192, 192, 192));
     EXPECT_EQ(s.pixelColor(x0 + 463, y0 + 150), QColor(0, 0, 0));  // dark shadow at the right
-    if (w.Active()) EXPECT_TRUE(IsDarkBlue(s.pixelColor(x0 + 300, y0 + 8)));
+    if (w.Active()) {
+        EXPECT_TRUE(IsDarkBlue(s.pixelColor(x0 + 300, y0 + 8)));
+    }
     // The title is written in a light colour over the bar
     int light = 0;
     for (int x = x0 + 6; x < x0 + 200; ++x)

@@ -2,6 +2,7 @@
 // back to the title window.
 #include <QTest>
 
+#include "menu_support.h"
 #include "mt.h"
 #include "runtime/testing/testing.h"
 #include "vizat.h"
@@ -11,16 +12,7 @@ using rt::testing::Harness;
 
 namespace {
 
-vizat2& OpenMenu() {
-    mt& t = rt::form<mt>();
-    t.Show();
-    rt::testing::Click(t.Label5);
-    return rt::form<vizat2>();
-}
 
-void ClickCloseBox(rt::Form& f) {
-    QTest::mouseClick(&f, Qt::LeftButton, Qt::NoModifier, rt::CaptionLayoutOf(f).closeButton.center());
-}
 
 // Look-alike letters: Т, а, х and Х of the entries are Cyrillic, S, a of "S(a)" and t
 // Latin.

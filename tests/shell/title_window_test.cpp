@@ -8,6 +8,8 @@
 #include "prog_folder.h"
 #include "mt.h"
 #include "runtime/testing/testing.h"
+
+using rt::testing::ClickCloseBox;
 #include "spr.h"
 #include "vizat2.h"
 
@@ -24,9 +26,6 @@ mt& ShownTitle() {
     return f;
 }
 
-void ClickCloseBox(rt::Form& f) {
-    QTest::mouseClick(&f, Qt::LeftButton, Qt::NoModifier, rt::CaptionLayoutOf(f).closeButton.center());
-}
 
 // ---------------------------------------------------------------- exit question
 
@@ -166,7 +165,9 @@ TEST(TitleHiddenPicture, F10ShowsAndAnyKeyReleaseHides) {
         mt& f = ShownTitle();
         rt::testing::Key(&f, c.down, c.mods);
         EXPECT_EQ(f.Image11.Visible(), c.shown) << "key " << c.down;
-        if (c.shown) EXPECT_EQ(f.Image11.Widget()->geometry().topLeft(), QPoint(0, 0));
+        if (c.shown) {
+            EXPECT_EQ(f.Image11.Widget()->geometry().topLeft(), QPoint(0, 0));
+        }
         rt::testing::KeyUp(&f, c.up);
         EXPECT_FALSE(f.Image11.Visible());
     }

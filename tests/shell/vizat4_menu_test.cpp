@@ -2,6 +2,7 @@
 // to its case, shows it and hides the menu; closing the worksheet comes back.
 #include <QTest>
 
+#include "menu_support.h"
 #include "mt.h"
 #include "runtime/testing/testing.h"
 #include "vizat2.h"
@@ -11,16 +12,7 @@ using rt::testing::Harness;
 
 namespace {
 
-vizat2& OpenMenu() {
-    mt& t = rt::form<mt>();
-    t.Show();
-    rt::testing::Click(t.Label5);
-    return rt::form<vizat2>();
-}
 
-void ClickCloseBox(rt::Form& f) {
-    QTest::mouseClick(&f, Qt::LeftButton, Qt::NoModifier, rt::CaptionLayoutOf(f).closeButton.center());
-}
 
 struct Entry {
     const char* name;

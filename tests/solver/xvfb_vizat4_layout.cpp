@@ -85,11 +85,12 @@ void ExpectTextsApart(vizat4& f) {
                            {&f.Command3, "Command3"}, {&f.Command4, "Command4"}, {&f.Command5, "Command5"}}));
     // Everything lies within the client area: nothing cut at its edges.
     const QRect client = f.Client()->rect();
-    for (QWidget* w : f.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            EXPECT_TRUE(client.contains(w->geometry())) << "cut off: " << w->objectName().toStdString() << " "
-                                                        << w->geometry().x() << "," << w->geometry().y() << " "
-                                                        << w->geometry().width() << "x" << w->geometry().height();
+    for (QWidget* w : f.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible()) continue;
+        EXPECT_TRUE(client.contains(w->geometry())) << "cut off: " << w->objectName().toStdString() << " "
+                                                    << w->geometry().x() << "," << w->geometry().y() << " "
+                                                    << w->geometry().width() << "x" << w->geometry().height();
+    }
 }
 
 void Save(const QImage& image, const QString& name) {

@@ -1,0 +1,134 @@
+#include "Worksheet.h"
+
+#include <QCursor>
+#include <QPixmap>
+#include <vector>
+
+#include "modMat.h"
+
+void CentreOnForm(const rt::Form& form, rt::Label& label) {
+    label.SetLeft(form.Width() / 2 - label.Width() / 2);
+}
+
+QString Prefixed(const QString& prefix, double value) { return prefix + rt::Str(value); }
+
+rt::FontSpec Worksheet::CellFont() { return {QStringLiteral("Times New Roman"), 12, true}; }
+rt::FontSpec Worksheet::MarkFont() { return {QStringLiteral("Times New Roman"), 8.25, true}; }
+rt::FontSpec Worksheet::GreekFont() { return {QStringLiteral("Symbol"), 12, true}; }
+rt::FontSpec Worksheet::ControlFont() { return {QStringLiteral("MS Sans Serif"), 8.25, true}; }
+
+void Worksheet::SetStatus(const QString& text) {
+    status_->SetCaption(text);
+    CentreOnForm(*this, *status_);
+}
+
+void Worksheet::Complain(const QString& text) {
+    SetStatus(text);
+    status_->SetForeColor(rt::PaletteColor(12));
+}
+
+void Worksheet::DesignWindow(double widthTwips, double heightTwips) {
+    SetCaption(QStringLiteral("ВИЗАТ-3Э. Мореходные таблицы \"Варлинг-2008\""));
+    SetBorderStyle(BorderFixedSingle);
+    SetMaxButton(false);
+    SetSize(widthTwips, heightTwips);
+    SetCentered(true);
+    SetBackColor(rt::GetSysColor(rt::COLOR_ACTIVEBORDER));
+    SetIcon(QIcon(QStringLiteral(":/icons/vizat7.svg")));
+}
+
+void Worksheet::DrawFrame(rt::Shape& frame, double left, double top, double width, double height) {
+    frame.Move(left, top, width, height);
+}
+
+void Worksheet::RuleAcross(std::initializer_list<std::pair<rt::Line*, double>> tops, double left,
+                           double right) {
+    for (const auto& [line, top] : tops) line->SetPoints(left, top, right, top);
+}
+
+void Worksheet::RuleDown(std::initializer_list<std::pair<rt::Line*, double>> lefts, double top,
+                         double bottom) {
+    for (const auto& [line, left] : lefts) line->SetPoints(left, top, left, bottom);
+}
+
+namespace {
+void GridLabel(rt::Label& label, double left, double top, const rt::FontSpec& font,
+               const QString& caption) {
+    label.SetOpaque(false);
+    label.SetAutoSize(true);
+    label.SetFont(font);
+    label.SetCaption(caption);
+    label.Move(left, top);
+}
+}  // namespace
+
+void Worksheet::Cell(rt::Label& label, double left, double rowTop, const QString& caption) {
+    GridLabel(label, left, CellTop(rowTop), CellFont(), caption);
+}
+
+void Worksheet::Mark(rt::Label& label, double left, double rowTop) {
+    GridLabel(label, left, MarkTop(rowTop), MarkFont(), QStringLiteral("o"));
+}
+
+void Worksheet::Greek(rt::Label& label, double left, double rowTop, const QString& latin) {
+    GridLabel(label, left, CellTop(rowTop), GreekFont(), latin);
+}
+
+void Worksheet::InputCaption(rt::Label& label, double left, double top, const QString& caption,
+                             double width) {
+    label.SetOpaque(false);
+    label.SetFont(ControlFont());
+    if (width > 0) {
+        label.Move(left, top, width, label.Height());
+        label.SetWordWrap(true);
+    }
+    label.SetAutoSize(true);
+    label.SetCaption(caption);
+    label.Move(left, top + (285 - label.Height()) / 2);
+}
+
+void Worksheet::InputBox(rt::TextBox& box, double left, double top, double width, double height) {
+    box.SetBackColor(rt::GetSysColor(rt::COLOR_BTNFACE));
+    box.Move(left, top, width, height);
+}
+
+void Worksheet::Button(rt::CommandButton& button, double left, double top, const QString& caption) {
+    static const QCursor hand(QPixmap(QStringLiteral(":/pointers/worksheet_button.png")), 11, 2);
+    button.SetGraphical(true);
+    button.SetBackColor(rt::GetSysColor(rt::COLOR_ACTIVEBORDER));
+    button.SetFont(ControlFont());
+    button.SetCaption(caption);
+    button.SetMouseIcon(hand);
+    button.Move(left, top, 2055, 375);
+}
+
+void Worksheet::ShowAngle(rt::Label& degrees, rt::Label& minutes, double angle) {
+    degrees.SetCaption(rt::Str(modMat::DegreesPart(angle)));
+    minutes.SetCaption(rt::Str(modMat::MinutesPart(angle)) + "'");
+}
+
+void Worksheet::ShowAngle(rt::Label& degrees, rt::Label& minutes) {
+    ShowAngle(degrees, minutes, modMat::curAngle);
+}
+
+void Worksheet::PrintHiding(std::initializer_list<rt::Control*> hidden) {
+    std::vector<rt::Control*> wereVisible;
+    for (rt::Control* c : hidden) {
+        if (c->Visible()) wereVisible.push_back(c);
+        c->SetVisible(false);
+    }
+    rt::Skip([&] { rt::PrintForm(*this); });
+    for (rt::Control* c : wereVisible) c->SetVisible(true);
+}
+
+void Worksheet::FilterKeys(rt::TextBox& box, KeyFilter filter) {
+    box.KeyPress = [filter](int& keyAscii) {
+        // Codes beyond 16 bits cannot be hemisphere letters.
+        if (keyAscii < 0 || keyAscii > 0xFFFF) {
+            keyAscii = 0;
+            return;
+        }
+        std::uint16_t key = static_cast<std::uint16_t>(keyAscii);
+        keyAscii = filter(key);
+    };
+}

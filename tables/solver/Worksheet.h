@@ -1,0 +1,97 @@
+#pragma once
+// What the worksheet forms (vizat4, vizat5, vizat3) share: the window's look, the
+// drawn grid and its cell labels, computed angles in a degrees / "o" / minutes row,
+// the centred status line, printing with the inputs hidden, and the letter-box key
+// filters. Each worksheet owns its named controls and hands them to these helpers.
+//
+//   class vizat5 : public Worksheet {          // in Design():
+//       DesignWindow(10350, 6210);
+//       DrawFrame(Shape1, 840, 840, 8775, 2895);
+//       RuleAcross({{&Line1, 1200}, {&Line2, 1560}}, 840, 9580);
+//       RuleDown({{&Line8, 1680}, {&Line9, 3360}}, 840, 3720);
+//       Cell(Label13, 960, 2280 /*row top*/, "x");   Mark(Label28, 2400, 2280);
+//       Greek(Label14, 960, 2640, "j");              UseStatusLine(Label56);
+//       InputCaption(Label2, 390, 4320, "Широта, градусы"); InputBox(Text1, 1800, 4320, 615);
+//       Button(Command1, 6390, 5760, "Вычислить А и D");
+//       FilterKeys(Text3, modSfera::FilterNS);
+//   and in the handlers:
+//       ShowAngle(Label21, Label22);                // curAngle as 22, "47.7'"
+//       Complain("Вы ввели неправильные данные!");  // centred, bright red
+//       PrintHiding({&Label1, &Text1, ...});        // skip-on-error, restores exactly
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "runtime/rt.h"
+
+// Centres a label on a form: left = the form's outer width / 2 - the label's width / 2.
+// The label is expected to have sized itself to its text already.
+void CentreOnForm(const rt::Form& form, rt::Label& label);
+
+// A table value behind its prefix: Prefixed("T(x) = ", 70725) is "T(x) = 70725".
+QString Prefixed(const QString& prefix, double value);
+
+class Worksheet : public rt::Form {
+public:
+    // Fonts of the grid and of the inputs.
+    static rt::FontSpec CellFont();     // Times New Roman 12 bold
+    static rt::FontSpec MarkFont();     // Times New Roman 8.25 bold (the small "o")
+    static rt::FontSpec GreekFont();    // Symbol 12 bold (j d l D read φ δ λ Δ)
+    static rt::FontSpec ControlFont();  // MS Sans Serif 8.25 bold (captions, buttons, status)
+
+    // Places of a cell label inside a grid row of 360 twips whose top is rowTop.
+    static constexpr double kRowHeight = 360;
+    static double CellTop(double rowTop) { return rowTop + 30; }
+    static double MarkTop(double rowTop) { return rowTop + 15; }
+
+    // The status line: writes the text and centres the label on the form.
+    void SetStatus(const QString& text);
+    // A complaint or warning: the text, centred, in bright red (palette colour 12).
+    void Complain(const QString& text);
+    rt::Label& StatusLine() const { return *status_; }
+
+protected:
+    // The worksheet window: caption, outer size, fixed border without a maximise
+    // box, centred, active-border background, the suite's icon.
+    void DesignWindow(double widthTwips, double heightTwips);
+    void UseStatusLine(rt::Label& label) { status_ = &label; }
+
+    // The grid: its frame and its rules, each line with its place in twips.
+    static void DrawFrame(rt::Shape& frame, double left, double top, double width, double height);
+    static void RuleAcross(std::initializer_list<std::pair<rt::Line*, double>> tops, double left,
+                           double right);
+    static void RuleDown(std::initializer_list<std::pair<rt::Line*, double>> lefts, double top,
+                         double bottom);
+
+    // Grid labels, transparent and sized to their text, placed in the row whose top
+    // is rowTop: a cell (Times New Roman 12 bold), a small "o" mark, a Greek title.
+    static void Cell(rt::Label& label, double left, double rowTop, const QString& caption = {});
+    static void Mark(rt::Label& label, double left, double rowTop);
+    static void Greek(rt::Label& label, double left, double rowTop, const QString& latin);
+
+    // Inputs and buttons below the grid.
+    // A caption beside the box whose top is top, centred on the box's height; with a
+    // width it wraps within that width.
+    static void InputCaption(rt::Label& label, double left, double top, const QString& caption,
+                             double width = 0);
+    static void InputBox(rt::TextBox& box, double left, double top, double width, double height = 285);
+    // A graphical button, 2055 x 375, MS Sans Serif 8.25 bold, with the hand pointer.
+    static void Button(rt::CommandButton& button, double left, double top, const QString& caption);
+
+    // Shows an angle as whole degrees and minutes followed by "'" (the degree and
+    // minute routines, with their carry of a degree); the "o" between is fixed.
+    static void ShowAngle(rt::Label& degrees, rt::Label& minutes, double angle);
+    static void ShowAngle(rt::Label& degrees, rt::Label& minutes);  // of curAngle
+
+    // Prints the form's image with the given controls hidden, then shows again exactly
+    // those that were visible. A failed print (no printer) is skipped.
+    void PrintHiding(std::initializer_list<rt::Control*> hidden);
+
+    // A letter box whose typed keys pass through a hemisphere filter.
+    using KeyFilter = std::uint16_t (*)(std::uint16_t& key);
+    static void FilterKeys(rt::TextBox& box, KeyFilter filter);
+
+private:
+    rt::Label* status_ = nullptr;
+};

@@ -1,0 +1,264 @@
+// The steps every compute button begins with: missing minutes, the degrees and minutes
+// checks and their order, and the cases' own warnings.
+#include "vizat4_support.h"
+
+using namespace vizat4_test;
+
+namespace {
+
+const QString kWrongDegrees = QStringLiteral("Вы ввели ошибочные данные!");
+const QString kWrongMinutes = QStringLiteral("Вы ввели неправильные данные!");
+const QString kInexactMinutes = QStringLiteral("Вы ввели неточные данные!");
+const QString kConfirmed = QStringLiteral("Условие: х = широте !");
+const rt::ColorRef kDarkRed = rt::PaletteColor(4);
+const rt::ColorRef kRed = rt::PaletteColor(12);
+
+// A valid example for each case (the worked examples).
+Inputs Example(Case c) {
+    switch (c) {
+    case Case::HourAngle90: return {"50", "0", "N", "20", "0", "N", "90", "0", "W"};
+    case Case::XEqualsLatitude: return {"50", "30", "N", "40", "0", "N", "46", "14", "W"};
+    default: return {"50", "0", "N", "20", "0", "N", "30", "0", "W"};
+    }
+}
+
+// What the status line shows at the end of a click without any complaint.
+QString Untroubled(Case c) {
+    switch (c) {
+    case Case::HourAngle90: return kConditionHourAngle90;
+    case Case::XEqualsLatitude: return kConfirmed;
+    default: return kConditionGeneral;
+    }
+}
+
+struct MissingMinutes {
+    const char* name;
+    Case c;
+    QString Inputs::*box;
+    QString typed;
+    QString boxAfter;        // the box after the click
+    rt::Label vizat4::*cell;  // its minutes cell in the grid
+    QString cellAfter;
+    bool complaint;           // the minutes complaint
+};
+
+class MinutesRule : public Vizat4Test, public ::testing::WithParamInterface<MissingMinutes> {};
+
+TEST_P(MinutesRule, FillsOrComplains) {
+    const MissingMinutes& m = GetParam();
+    vizat4& f = OpenCase(m.c);
+    Inputs in = Example(m.c);
+    in.*m.box = m.typed;
+    TypeInputs(f, in);
+    Compute(f, m.c);
+    rt::TextBox& box = m.box == &Inputs::latMin ? f.Text2 : m.box == &Inputs::decMin ? f.Text5 : f.Text8;
+    EXPECT_EQ(box.Text(), m.boxAfter);
+    EXPECT_EQ((f.*m.cell).Caption(), m.cellAfter);
+    if (m.complaint) {
+        EXPECT_EQ(f.Label56.Caption(), kWrongMinutes);
+        EXPECT_EQ(f.Label56.ForeColor(), kRed);
+    } else {
+        EXPECT_EQ(f.Label56.Caption(), Untroubled(m.c));
+        EXPECT_EQ(f.Label56.ForeColor(), kDarkRed);
+    }
+}
+
+// In the general case only an empty box is missing; in the other two a box that does
+// not convert or holds -1 is missing as well.
+INSTANTIATE_TEST_SUITE_P(
+    Vizat4, MinutesRule,
+    ::testing::Values(
+        MissingMinutes{"general_empty", Case::General, &Inputs::latMin, "", "00", &vizat4::Label24, "00'", false},
+        MissingMinutes{"general_empty_declination", Case::General, &Inputs::decMin, "", "00", &vizat4::Label26,
+                       "00'", false},
+        MissingMinutes{"general_empty_hour_angle", Case::General, &Inputs::haMin, "", "00", &vizat4::Label20, "00'",
+                       false},
+        MissingMinutes{"general_letters", Case::General, &Inputs::latMin, "abc", "abc", &vizat4::Label24, "abc'",
+                       true},
+        MissingMinutes{"general_minus_one", Case::General, &Inputs::latMin, "-1", "-1", &vizat4::Label24, "-1'",
+                       false},
+        MissingMinutes{"hour_angle_90_empty", Case::HourAngle90, &Inputs::latMin, "", "00", &vizat4::Label24, "00'",
+                       false},
+        MissingMinutes{"hour_angle_90_letters", Case::HourAngle90, &Inputs::latMin, "abc", "00", &vizat4::Label24,
+                       "00'", false},
+        MissingMinutes{"hour_angle_90_minus_one", Case::HourAngle90, &Inputs::haMin, "-1", "00", &vizat4::Label20,
+                       "00'", false},
+        MissingMinutes{"x_equals_latitude_empty", Case::XEqualsLatitude, &Inputs::decMin, "", "00",
+                       &vizat4::Label26, "00'", false},
+        MissingMinutes{"x_equals_latitude_letters", Case::XEqualsLatitude, &Inputs::decMin, "abc", "00",
+                       &vizat4::Label26, "00'", false},
+        MissingMinutes{"x_equals_latitude_minus_one", Case::XEqualsLatitude, &Inputs::decMin, "-1", "00",
+                       &vizat4::Label26, "00'", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Check {
+    const char* name;
+    QString Inputs::*box;
+    QString typed;
+    QString status;  // empty: no complaint
+};
+
+class GeneralChecks : public Vizat4Test, public ::testing::WithParamInterface<Check> {};
+
+// The limits of the checks, in the general case.
+TEST_P(GeneralChecks, ComplainAtTheirLimits) {
+    const Check& k = GetParam();
+    vizat4& f = OpenCase(Case::General);
+    Inputs in = Example(Case::General);
+    in.*k.box = k.typed;
+    TypeInputs(f, in);
+    Compute(f, Case::General);
+    EXPECT_EQ(f.Label56.Caption(), k.status.isEmpty() ? kConditionGeneral : k.status);
+    EXPECT_EQ(f.Label56.ForeColor(), k.status.isEmpty() ? kDarkRed : kRed);
+    EXPECT_DOUBLE_EQ(f.Label56.Left(), CentredLeft(f));
+    // The click goes on whatever the checks say.
+    EXPECT_FALSE(f.Label38.Caption().isEmpty());
+    EXPECT_EQ(f.Command1.Caption(), QStringLiteral("Вычислить А и h"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vizat4, GeneralChecks,
+    ::testing::Values(// the box takes 4 characters, so 359 is the largest typed whole degree
+                      Check{"degrees_359", &Inputs::latDeg, "359", {}},
+                      Check{"degrees_360", &Inputs::latDeg, "360", kWrongDegrees},
+                      Check{"declination_degrees_400", &Inputs::decDeg, "400", kWrongDegrees},
+                      Check{"hour_angle_degrees_letters", &Inputs::haDeg, "abc", kWrongDegrees},
+                      Check{"hour_angle_degrees_empty", &Inputs::haDeg, "", kWrongDegrees},
+                      Check{"negative_degrees", &Inputs::decDeg, "-5", {}},
+                      Check{"minutes_59_9", &Inputs::latMin, "59.9", {}},
+                      Check{"minutes_60", &Inputs::decMin, "60", kWrongMinutes},
+                      Check{"hour_angle_minutes_letters", &Inputs::haMin, "x", kWrongMinutes},
+                      Check{"negative_minutes", &Inputs::haMin, "-3", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Degrees 400 and minutes 75 in one click: the minutes complaint, written last, stays.
+TEST_F(Vizat4Test, MinutesComplaintWinsOverTheDegreesComplaint) {
+    struct Row {
+        Case c;
+        QString status;
+    };
+    for (const Row& r : {Row{Case::General, kWrongMinutes}, Row{Case::HourAngle90, kInexactMinutes}}) {
+        vizat4& f = OpenCase(r.c);
+        Inputs in = Example(r.c);
+        in.latDeg = "400";
+        in.latMin = "75";
+        TypeInputs(f, in);
+        Compute(f, r.c);
+        EXPECT_EQ(f.Label56.Caption(), r.status);
+        EXPECT_EQ(f.Label56.ForeColor(), kRed);
+        EXPECT_FALSE(f.Label38.Caption().isEmpty());
+        rt::Unload(f);
+    }
+}
+
+// The x = φ case always ends with its own verdict; a complaint of the prologue shows as
+// the bright red that the confirmation keeps. 49 degrees 90 minutes is 50 degrees 30.
+TEST_F(Vizat4Test, XEqualsLatitudeConfirmationKeepsTheComplaintsColour) {
+    vizat4& f = OpenCase(Case::XEqualsLatitude);
+    TypeInputs(f, {"49", "90", "N", "40", "0", "N", "46", "14", "W"});
+    Compute(f, Case::XEqualsLatitude);
+    EXPECT_EQ(f.Label56.Caption(), kConfirmed);
+    EXPECT_EQ(f.Label56.ForeColor(), kRed);
+    EXPECT_EQ(f.Label21.Caption(), "50");
+    EXPECT_EQ(f.Label22.Caption(), "29.8'");
+}
+
+// After an error, a matching x in the next click keeps the error's bright red.
+TEST_F(Vizat4Test, XEqualsLatitudeConfirmationAfterAnError) {
+    vizat4& f = OpenCase(Case::XEqualsLatitude);
+    TypeInputs(f, {"50", "0", "N", "40", "0", "N", "45", "14", "W"});
+    Compute(f, Case::XEqualsLatitude);
+    EXPECT_EQ(f.Label56.Caption(), QStringLiteral("Угол Х не равен широте! Ошибка!"));
+    TypeInputs(f, Example(Case::XEqualsLatitude));
+    Compute(f, Case::XEqualsLatitude);
+    EXPECT_EQ(f.Label56.Caption(), kConfirmed);
+    EXPECT_EQ(f.Label56.ForeColor(), kRed);
+    EXPECT_DOUBLE_EQ(f.Label56.Left(), CentredLeft(f));
+}
+
+// Minutes that do not convert leave the angle of the previous click.
+TEST_F(Vizat4Test, GeneralCaseKeepsTheLatitudeOfThePreviousClick) {
+    vizat4& f = OpenCase(Case::General);
+    TypeInputs(f, Example(Case::General));
+    Compute(f, Case::General);
+    Retype(f.Text2, "abc");
+    Compute(f, Case::General);
+    EXPECT_EQ(f.Label24.Caption(), "abc'");
+    EXPECT_EQ(f.Label56.Caption(), kWrongMinutes);
+    // φ is still 50 degrees: the same A and h
+    EXPECT_EQ(f.Label35.Caption(), "49");
+    EXPECT_EQ(f.Label33.Caption(), "20.4'");
+    EXPECT_EQ(f.Label38.Caption(), "51");
+    EXPECT_EQ(f.Label36.Caption(), "43.7'");
+}
+
+TEST_F(Vizat4Test, MinutesWithTheLocalesDecimalCommaAreAccepted) {
+    rt::SetDecimalSeparator(',');
+    vizat4& f = OpenCase(Case::General);
+    TypeInputs(f, {"50", "0,0", "N", "20", "0", "N", "30", "0", "W"});
+    Compute(f, Case::General);
+    EXPECT_EQ(f.Label56.Caption(), kConditionGeneral);
+    EXPECT_EQ(f.Label24.Caption(), "0,0'");
+    EXPECT_EQ(f.Label22.Caption(), "47,7'");
+}
+
+struct Warning {
+    const char* name;
+    Case c;
+    Inputs in;
+    QString status;  // empty: the untroubled status of the case
+    rt::Label vizat4::*cell;
+    QString cellText;
+};
+
+class CaseWarnings : public Vizat4Test, public ::testing::WithParamInterface<Warning> {};
+
+// The cases' own warnings do not stop the click: the grid is still filled.
+TEST_P(CaseWarnings, WarnAndGoOn) {
+    const Warning& w = GetParam();
+    vizat4& f = OpenCase(w.c);
+    TypeInputs(f, w.in);
+    Compute(f, w.c);
+    EXPECT_EQ(f.Label56.Caption(), w.status.isEmpty() ? Untroubled(w.c) : w.status);
+    EXPECT_EQ(f.Label56.ForeColor(), w.status.isEmpty() ? kDarkRed : kRed);
+    EXPECT_EQ((f.*w.cell).Caption(), w.cellText);
+}
+
+const QString kGeneralImpossible = QStringLiteral("Угол t = 90 или угол Х = Ш! Вычисления невозможны! ");
+const QString kNot90 = QStringLiteral("Угол t <> 90 или угол Х = Ш! Вычисления невозможны! ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Vizat4, CaseWarnings,
+    ::testing::Values(
+        // t of 90 in the general case: the inverse of T(x) fails, the rows are filled
+        Warning{"general_t_90", Case::General, {"50", "0", "N", "20", "0", "N", "90", "00", "W"},
+                kGeneralImpossible, &vizat4::Label19, "90"},
+        // x shown as the typed latitude (x is about δ for t of 1 minute): 40 and 30
+        Warning{"general_x_shown_as_latitude", Case::General, {"40", "30", "N", "40", "30", "N", "0", "1", "W"},
+                kGeneralImpossible, &vizat4::Label22, "30'"},
+        // the same latitude typed with 30.0 minutes is not the same text
+        Warning{"general_x_latitude_other_text", Case::General, {"40", "30.0", "N", "40", "30", "N", "0", "1", "W"},
+                {}, &vizat4::Label22, "30'"},
+        // empty minutes become "00", which is not the "0" of x
+        Warning{"general_x_latitude_empty_minutes", Case::General, {"45", "", "N", "45", "0", "N", "0", "1", "W"},
+                {}, &vizat4::Label22, "0'"},
+        Warning{"hour_angle_45", Case::HourAngle90, {"50", "0", "N", "20", "0", "N", "45", "00", "W"}, kNot90,
+                &vizat4::Label33, "50'"},
+        Warning{"hour_angle_90_30", Case::HourAngle90, {"50", "0", "N", "20", "0", "N", "90", "30", "W"}, kNot90,
+                &vizat4::Label35, "76"},
+        Warning{"hour_angle_90_empty_minutes", Case::HourAngle90, {"50", "0", "N", "20", "0", "N", "90", "", "W"},
+                {}, &vizat4::Label36, "11.3'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The general case's t = 90 warning, with the grid's T(A) as the sums give it.
+TEST_F(Vizat4Test, GeneralCaseAtNinetyDegreesStillFillsEveryRow) {
+    vizat4& f = OpenCase(Case::General);
+    TypeInputs(f, {"50", "0", "N", "20", "0", "N", "90", "00", "W"});
+    Compute(f, Case::General);
+    EXPECT_EQ(f.Label56.Caption(), kGeneralImpossible);
+    for (rt::Label* cell : {&f.Label21, &f.Label22, &f.Label32, &f.Label30, &f.Label35, &f.Label33, &f.Label38,
+                            &f.Label36, &f.Label47, &f.Label49, &f.Label50, &f.Label52, &f.Label55})
+        EXPECT_FALSE(cell->Caption().isEmpty());
+}
+
+}  // namespace

@@ -135,6 +135,7 @@ struct Layout5 {
     Task5 task;
     Positions in;
 };
+void PrintTo(const Layout5& c, std::ostream* os) { *os << c.name; }
 
 class Vizat5Layout : public LandmarkTest, public ::testing::WithParamInterface<Layout5> {};
 
@@ -209,6 +210,7 @@ struct Layout3 {
     bool observer;
     Bearing in;
 };
+void PrintTo(const Layout3& c, std::ostream* os) { *os << c.name; }
 
 class Vizat3Layout : public LandmarkTest, public ::testing::WithParamInterface<Layout3> {};
 

@@ -290,6 +290,21 @@ TEST_F(LandmarkTest, AzimuthWithoutLatitudeLetterKeepsTheCircularValue) {
     EXPECT_EQ(f.Label59.Caption(), "= 36.5");
 }
 
+// Minutes of D that round to 60.0 carry a degree in the D row; the miles are formed
+// from the whole degrees and the rounded minutes, so they come to the same.
+TEST_F(LandmarkTest, DistanceMinutesRoundingToSixtyCarryADegree) {
+    vizat5& f = OpenAzimuthDistance();
+    // 40° N 20° E to 42° 35.8' N 22° E: 90 - D = 87.0004°, D = 2.9996° = 2° 59.976'
+    TypePositions(f, {"40", "0", "N", "20", "0", "E", "42", "35.8", "N", "22", "0", "E"});
+    Compute(f);
+    EXPECT_EQ(f.Label38.Caption(), "87");
+    EXPECT_EQ(f.Label36.Caption(), "0'");
+    EXPECT_EQ(f.Label68.Caption(), "3");
+    EXPECT_EQ(f.Label69.Caption(), "0'");
+    // 2 * 60 + R(59.976, 1) = 120 + 60
+    EXPECT_EQ(f.Label60.Caption(), QStringLiteral("= 180 мили"));
+}
+
 TEST_F(LandmarkTest, Vizat5ClearEmptiesTheBoxesOnly) {
     vizat5& f = OpenAzimuthDistance();
     TypePositions(f, kExample);

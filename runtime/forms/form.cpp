@@ -89,6 +89,13 @@ void Form::SetSize(double widthTwips, double heightTwips) {
     Relayout();
 }
 
+void Form::SetClientSize(double widthTwips, double heightTwips) {
+    int bottom = border_ == BorderNone ? 0 : GetSystemMetrics(SM_CYFRAME);
+    outerW_ = std::max(1, Px(widthTwips) + 2 * ClientLeftPx());
+    outerH_ = std::max(1, Px(heightTwips) + ClientTopPx() + bottom);
+    Relayout();
+}
+
 double Form::Width() const { return Twips(outerW_); }
 double Form::Height() const { return Twips(outerH_); }
 double Form::Left() const { return Twips(pos().x()); }

@@ -58,6 +58,9 @@ public:
     void SetSize(double widthTwips, double heightTwips);
     double Width() const;
     double Height() const;
+    // Outer size from the size of the client area (the frame and caption added), for
+    // layouts given as the room inside the window. Set the border style first.
+    void SetClientSize(double widthTwips, double heightTwips);
     void SetWidth(double twips) { SetSize(twips, Height()); }
     void SetHeight(double twips) { SetSize(Width(), twips); }
     // Position of the outer window on the screen.

@@ -59,14 +59,22 @@ QString LockFolder() {
 }
 
 bool PrevInstance(const QString& programName) {
+    // Locks this process already holds: asking again is not another copy
+    static QStringList held;
     QString folder = LockFolder();
     QDir().mkpath(folder);
-    QByteArray path = QFile::encodeName(folder + '/' + programName + QStringLiteral(".lock"));
+    QString file = folder + '/' + programName + QStringLiteral(".lock");
+    if (held.contains(file)) return false;
+    QByteArray path = QFile::encodeName(file);
     int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return false;  // no place for a lock: nothing to compare with
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return false;  // ours now, held until exit
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {  // ours now, held until exit
+        held.append(file);
+        return false;
+    }
+    int err = errno;
     ::close(fd);
-    return errno == EWOULDBLOCK;
+    return err == EWOULDBLOCK;
 }
 
 void End() { throw EndSignal{}; }

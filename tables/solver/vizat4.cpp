@@ -3,10 +3,7 @@
 #include "modMat.h"
 #include "modSfera.h"
 
-#if __has_include("vizat2.h")
 #include "vizat2.h"
-#define VIZAT4_HAS_TASK_MENU 1
-#endif
 
 using modMat::curAngle;
 using rt::Skip;
@@ -59,9 +56,7 @@ bool vizat4::QueryUnload(int) {
 
 void vizat4::ReturnToTaskMenu() {
     for (rt::Label* extra : {&Label57, &Label58, &Label59, &Label60, &Label61}) extra->SetVisible(false);
-#ifdef VIZAT4_HAS_TASK_MENU
     rt::form<vizat2>().Show();
-#endif
     // The closing goes on: the runtime lets the form go, so the next opening is fresh.
 }
 

@@ -92,11 +92,11 @@ void ExpectTextsApart(vizat4& f) {
                                                         << w->geometry().width() << "x" << w->geometry().height();
 }
 
-void Shot(vizat4& f, const char* name) {
+void Save(const QImage& image, const QString& name) {
     const QString dir = qEnvironmentVariable("VIZAT4_SHOTS");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
-    f.grab().save(dir + "/" + name + ".png");
+    image.save(dir + "/" + name + ".png");
 }
 
 struct LayoutCase {
@@ -117,7 +117,11 @@ TEST_P(Layout, CellsStayInTheirColumnsAfterTheWorkedExample) {
     rt::testing::Flush();
     ExpectCellsInsideTheirColumns(f);
     ExpectTextsApart(f);
-    Shot(f, lc.name);
+    Save(f.grab().toImage(), lc.name);
+    // and the printed page, with the same grid
+    rt::testing::ClickButton(f.Command3);
+    ASSERT_EQ(h.world.printed.size(), 1u);
+    Save(h.world.printed[0], QString(lc.name) + "_page");
 }
 
 INSTANTIATE_TEST_SUITE_P(

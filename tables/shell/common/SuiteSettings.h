@@ -7,8 +7,13 @@ namespace suite {
 
 extern const QString kWebAddress;       // the suite's web page
 extern const QString kWebLinkToolTip;   // tooltip of the web-link label
-extern const QString kRightsNotice;     // small print on the title windows
+extern const QString kRightsNotice;     // small print on the title windows, in one line
 extern const QString kRightsYears;
+// The same notice in the pieces that a title window lays out on its own labels:
+// kRightsWord, "© " kRightsYears " " kRightsHolder, then kRightsReserved.
+extern const QString kRightsWord;
+extern const QString kRightsHolder;
+extern const QString kRightsReserved;
 extern const QString kCreditLine;       // who made the suite
 
 }  // namespace suite

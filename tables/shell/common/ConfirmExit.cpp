@@ -1,0 +1,9 @@
+#include "ConfirmExit.h"
+
+#include "runtime/rt.h"
+
+const QString kExitQuestion = QStringLiteral("Хотите сойти с борта ?");
+
+int ConfirmExit(const QString& prompt, const QString& title) {
+    return rt::MsgBox(prompt, rt::vbYesNo | rt::vbQuestion, title);
+}

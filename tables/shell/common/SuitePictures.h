@@ -1,0 +1,15 @@
+#pragma once
+// The suite's own pictures and pointer, from the compiled-in resources.
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+
+#include "runtime/rt.h"
+
+// A picture resource (":/pictures/..."): SVG drawn at w x h pixels, other formats
+// scaled to it. An empty pixmap when the resource is missing.
+QPixmap SuitePicture(const QString& resource, int widthPx, int heightPx);
+// Puts the picture on the control, drawn at the control's own size.
+void SetSuitePicture(rt::Image& image, const QString& resource);
+// The pointer of the suite's clickable controls.
+QCursor SuitePointer();

@@ -1,0 +1,33 @@
+// The about box as designed: places and sizes in twips.
+#include "spr.h"
+
+void spr::Design() {
+    SetCaption(QStringLiteral("ВИЗАТ-3Э из МТ \"Варлинг-2008\""));
+    SetBorderStyle(BorderFixedSingle);
+    SetMaxButton(false);
+    SetMinButton(false);
+    SetClientSize(6510, 3975);
+    SetCentered(true);
+    SetBackColor(rt::GetSysColor(rt::COLOR_ACTIVEBORDER));
+    SetIcon(QIcon(QStringLiteral(":/icons/vizat7.svg")));
+
+    Label1.SetFont({QStringLiteral("Times New Roman"), 14.25, true});
+    Label1.SetForeColor(rt::RGB(0, 0, 255));
+    Label1.SetWordWrap(true);
+    Label1.SetAlignment(2);
+    Label1.Move(1808, 120, 2895, 735);
+    Label1.SetCaption(QStringLiteral("Мореходные таблицы       \"Варлинг-2008\""));
+
+    Label2.SetFont({QStringLiteral("Times New Roman"), 9.75, true});
+    Label2.SetWordWrap(true);
+    Label2.Move(120, 1080, 6255, 1935);
+
+    Label3.SetFont({QStringLiteral("Times New Roman"), 9.75, true});
+    Label3.SetAutoSize(true);
+    Label3.Move(2715, 3120);
+
+    Command1.Move(2828, 3480, 855, 375);
+    Command1.SetCaption(QStringLiteral("Ok"));
+    Command1.SetGraphical(true);
+    Command1.SetBackColor(rt::GetSysColor(rt::COLOR_APPWORKSPACE));
+}

@@ -1,0 +1,89 @@
+#include "vizat2.h"
+
+#include "mt.h"
+#include "vizat.h"
+#include "vizat4.h"
+
+vizat2::vizat2() {
+    Design();
+    Label2.Click = [this] { OpenTableFunctions(); };
+    Label3.Click = [this] { OpenGeneralCase(); };
+    Label5.Click = [this] { OpenHourAngle90(); };
+    Label6.Click = [this] { OpenXEqualsLatitude(); };
+    Label1.Click = [this] { OpenAzimuthDistance(); };
+    Label8.Click = [this] { OpenAzimuthDistanceFromLandmark(); };
+    Label7.Click = [this] { OpenCorrectedAzimuthDistance(); };
+    Label9.Click = [this] { OpenLandmarkCoordinates(); };
+    Label10.Click = [this] { OpenObserverCoordinates(); };
+}
+
+void vizat2::Unload() { ReturnToTitle(); }
+
+// Each entry writes into its form (which loads it first), then shows the form and
+// hides the menu. A form is let go when it closes, so each opening starts from its
+// design state.
+
+void vizat2::OpenTableFunctions() {
+    rt::form<vizat>().Show();
+    Hide();
+}
+
+// vizat4: general case
+void vizat2::OpenGeneralCase() {
+    vizat4& f = rt::form<vizat4>();
+    f.Label56.SetCaption(QStringLiteral("Условие: t <> 90 градусов и Х <> широте"));
+    CentreOnForm(f.Label56, f);
+    f.Label56.SetForeColor(rt::PaletteColor(4));
+    f.Command4.SetVisible(false);
+    f.Command5.SetVisible(false);
+    f.Command1.SetVisible(true);
+    f.Show();
+    Hide();
+}
+
+// vizat4: hour angle of 90 degrees
+void vizat2::OpenHourAngle90() {
+    vizat4& f = rt::form<vizat4>();
+    f.Label56.SetCaption(QStringLiteral("Условие: t = 90 градусов"));
+    CentreOnForm(f.Label56, f);
+    f.Label56.SetForeColor(rt::PaletteColor(4));
+    f.Command4.SetVisible(true);
+    f.Command5.SetVisible(false);
+    f.Command1.SetVisible(false);
+    f.Show();
+    Hide();
+}
+
+// vizat4: x equal to the latitude
+void vizat2::OpenXEqualsLatitude() {
+    vizat4& f = rt::form<vizat4>();
+    f.Label56.SetCaption(QStringLiteral("Условие: Х = широте"));
+    CentreOnForm(f.Label56, f);
+    f.Label56.SetForeColor(rt::PaletteColor(4));
+    f.Command5.SetVisible(true);
+    f.Command1.SetVisible(false);
+    f.Command4.SetVisible(false);
+    f.Show();
+    Hide();
+}
+
+// vizat5 as designed
+void vizat2::OpenAzimuthDistance() {}
+
+// vizat5: from the landmark
+void vizat2::OpenAzimuthDistanceFromLandmark() {}
+
+// vizat5: corrected for the ellipsoid
+void vizat2::OpenCorrectedAzimuthDistance() {}
+
+// vizat3 as designed
+void vizat2::OpenLandmarkCoordinates() {}
+
+// vizat3: the observer's coordinates
+void vizat2::OpenObserverCoordinates() {}
+
+void vizat2::CentreOnForm(rt::Label& label, const rt::Form& form) {
+    label.SetLeft(form.Width() / 2 - label.Width() / 2);
+}
+
+void vizat2::ReturnToTitle() { rt::form<mt>().Show(); }

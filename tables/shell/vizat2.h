@@ -1,0 +1,40 @@
+#pragma once
+// The task menu: nine entries, each opening (and adapting) a form of the solver.
+#include "runtime/rt.h"
+
+class vizat2 : public rt::Form {
+public:
+    vizat2();
+    void Unload() override;
+
+    // The entries, in the order of the menu's table
+    void OpenTableFunctions();
+    void OpenGeneralCase();
+    void OpenHourAngle90();
+    void OpenXEqualsLatitude();
+    void OpenAzimuthDistance();
+    void OpenAzimuthDistanceFromLandmark();
+    void OpenCorrectedAzimuthDistance();
+    void OpenLandmarkCoordinates();
+    void OpenObserverCoordinates();
+    // Closing the menu
+    void ReturnToTitle();
+
+    // Centres a form's label after its caption was set: Left = the form's outer
+    // Width / 2 - the label's Width / 2.
+    static void CentreOnForm(rt::Label& label, const rt::Form& form);
+
+    rt::Label Label11{this};
+    rt::Label Label2{this};
+    rt::Label Label3{this};
+    rt::Label Label5{this};
+    rt::Label Label6{this};
+    rt::Label Label7{this};
+    rt::Label Label1{this};
+    rt::Label Label9{this};
+    rt::Label Label10{this};
+    rt::Label Label8{this};
+
+private:
+    void Design();
+};

@@ -1,0 +1,234 @@
+#include "vizat.h"
+
+#include <cmath>
+
+#include "ImageButton.h"
+#include "LaunchProgram.h"
+#include "mt.h"
+#include "vizat2.h"
+
+// T(a) and S(a) in the first sentence are Latin; in the second Т(а) is Cyrillic and
+// S(a) Latin; in the third both Т are Cyrillic and both S Latin.
+const QString kTableFunctionsHelp =
+    QStringLiteral("Для определения T(a) и S(a) угла введите в форму его величину в градусах и в минутах.") + QChar(10) +
+    QStringLiteral("Для определения угла по Т(а) или по S(a) введите в форму соответствующее значение.") + QChar(10) +
+    QStringLiteral("Для определения Т по S или S по Т введите полученное значение угла. ");
+
+namespace {
+const QString kBadAngle = QStringLiteral("Вы ввели неверные данные!");
+const QString kBadValue = QStringLiteral("Вы ввели неправильные данные!");
+// а, Т and Т(а) Cyrillic, S(a) Latin
+const QString kNinetyWarning = QStringLiteral(
+    "Внимание! При а = 90 градусов Т стремится к бесконечности! Вами получены неверные данные Т(а) и S(a)!");
+
+// log10 as the natural logarithm over that of 10; fails on 0.
+double Lg(double x) { return rt::Log(x) / rt::Log(10.0); }
+
+// The value of a box's text, or none when it does not convert (a failing comparison
+// with it counts as true).
+std::optional<double> ValueOf(const QString& text) {
+    std::optional<double> v;
+    rt::Skip([&] { v = rt::Val(text); });
+    return v;
+}
+}  // namespace
+
+vizat::vizat() {
+    Design();
+    Command1.Click = [this] { CalcTandS(); };
+    Command2.Click = [this] { CalcAngleByS(); };
+    Command3.Click = [this] { CalcAngleByT(); };
+    Command4.Click = [this] { ClearTableFunctions(); };
+    ImageButton(Image1, Image3, [this] { StartCalculator(); });
+}
+
+void vizat::Load() {
+    rt::form<mt>().Hide();
+    radFactor = 3.14159265358979 / 180;
+    hintText = kTableFunctionsHelp;
+    ShowStatus(hintText, 4);
+    Text1.SetMaxLength(4);
+    Text2.SetMaxLength(4);
+    Text3.SetMaxLength(5);
+    Text4.SetMaxLength(6);
+}
+
+void vizat::Unload() { ReturnToTaskMenu(); }
+
+void vizat::ReturnToTaskMenu() { rt::form<vizat2>().Show(); }
+
+void vizat::ShowStatus(const QString& text, int paletteIndex) {
+    // Written only when it changes: the search loop writes it on every step
+    if (Label9.Caption() != text) Label9.SetCaption(text);
+    if (Label9.ForeColor() != rt::PaletteColor(paletteIndex)) Label9.SetForeColor(rt::PaletteColor(paletteIndex));
+}
+
+void vizat::ShowResultLabels(bool on) {
+    for (rt::Label* l : {&Label11, &Label1, &Label7, &Label2, &Label8, &Label10, &Label14, &Label15, &Label16,
+                         &Label17})
+        if (l->Visible() != on) l->SetVisible(on);
+}
+
+std::optional<double> vizat::Log10(double& ugolok) {
+    std::optional<double> result;
+    rt::Skip([&] { if (Text2.Text().isEmpty()) Text2.SetText(QStringLiteral("0")); });
+    if (rt::Test([&] { return rt::Val(Text1.Text()) >= 360 || rt::Val(Text2.Text()) >= 60; })) {
+        hintText = kBadAngle;
+        Image2.SetVisible(true);
+        for (rt::Label* l : {&Label1, &Label2, &Label7, &Label8, &Label10, &Label11}) l->SetVisible(false);
+    } else {
+        Image2.SetVisible(false);
+        for (rt::Label* l : {&Label1, &Label2, &Label7, &Label8, &Label10, &Label11}) l->SetVisible(true);
+        hintText = kTableFunctionsHelp;
+    }
+    rt::Skip([&] { angleDeg[0] = rt::Val(Text1.Text()) + rt::Val(Text2.Text()) / 60; });
+    rt::Skip([&] { ugolok = std::fabs(std::cos(angleDeg[0] * radFactor)); });
+    rt::Skip([&] { ugolok = rt::Checked(1 / ugolok); });
+    rt::Skip([&] { result = rt::Round(Lg(ugolok), 5); });
+    Image4.SetVisible(false);
+    Image5.SetVisible(true);
+    return result;
+}
+
+std::optional<double> vizat::Log9(double& ta) {
+    std::optional<double> result;
+    rt::Skip([&] { if (Text2.Text().isEmpty()) Text2.SetText(QStringLiteral("0")); });
+    rt::Skip([&] { angleDeg[1] = rt::Val(Text1.Text()) + rt::Val(Text2.Text()) / 60; });
+    rt::Skip([&] { ta = std::fabs(std::tan(angleDeg[1] * radFactor)); });
+    rt::Skip([&] { result = rt::Round(Lg(ta), 5); });
+    Image4.SetVisible(false);
+    Image5.SetVisible(true);
+    return result;
+}
+
+// "Найти Т(а) и S(a)"
+void vizat::CalcTandS() {
+    if (Text1.Text().isEmpty()) Text1.SetText(QStringLiteral("?!"));
+    Label10.SetCaption(QString());
+    Label11.SetCaption(QString());
+    // An empty result counts as 0
+    rt::Skip([&] { resultS = rt::Round(20000 * Log10(secantValue).value_or(0), 0); });
+    rt::Skip([&] { resultT = rt::Round(20000 * Log9(tangentValue).value_or(0) + 70725, 0); });
+    if (rt::Test([&] { return resultT > 161500; })) ShowStatus(kNinetyWarning, 12);
+    else ShowStatus(hintText, 4);
+    hintText = kTableFunctionsHelp;
+    Label1.SetCaption(rt::Str(resultS));
+    Label7.SetCaption(QStringLiteral(" = S"));
+    Label2.SetCaption(rt::Str(resultT));
+    Label8.SetCaption(QStringLiteral("   = T"));
+    for (rt::Label* l : {&Label10, &Label14, &Label15, &Label16, &Label17}) l->SetCaption(QString());
+    Text3.SetText(rt::Str(resultS));
+    Text4.SetText(rt::Str(resultT));
+}
+
+// "Угол по S(a)": steps the angle up until S reaches the typed value.
+void vizat::CalcAngleByS() {
+    Command4.SetCaption(QStringLiteral("Вычисляю!"));
+    // The box's text does not change while the search runs: it is converted once, and
+    // a comparison with a text that does not convert fails, which counts as true.
+    const std::optional<double> sIn = ValueOf(Text3.Text());
+    const bool rejected = !sIn || *sIn >= 90726;
+    if (rejected) {
+        ShowStatus(kBadValue, 12);
+        Image2.SetVisible(true);
+        ShowResultLabels(false);
+    } else {
+        Image2.SetVisible(false);
+        ShowResultLabels(true);
+        ShowStatus(hintText, 4);
+    }
+    double s = 0;
+    searchAngle = 0;
+    for (;;) {
+        searchAngle += 0.001;
+        if (!sIn || *sIn > 15000) searchAngle += 0.0001;
+        if (rejected) break;  // a rejected target still takes one step
+        rt::Skip([&] { s = 20000 * Lg(1 / std::fabs(std::cos(searchAngle * radFactor))); });
+        if (s >= *sIn) break;
+    }
+    ShowAngles(searchAngle, true);
+}
+
+// "Угол по T(a)": steps the angle up until T reaches the typed value.
+void vizat::CalcAngleByT() {
+    Command4.SetCaption(QStringLiteral("Вычисляю!"));
+    const std::optional<double> tIn = ValueOf(Text4.Text());
+    double a = 0, t = 0;
+    for (;;) {
+        if (!tIn || *tIn >= 161451) {
+            ShowStatus(kBadValue, 12);
+            Image2.SetVisible(true);
+            ShowResultLabels(false);
+            break;
+        }
+        Image2.SetVisible(false);
+        ShowResultLabels(true);
+        ShowStatus(hintText, 4);
+        a += 0.001;
+        if (*tIn > 100000) a += 0.0001;
+        rt::Skip([&] { t = 20000 * Lg(std::tan(a * radFactor)) + 70725; });
+        if (t >= *tIn) break;
+    }
+    ShowAngles(a, false);
+}
+
+// a' and its supplement a'' = 180° - a', in whole degrees and minutes to 0.1.
+void vizat::ShowAngles(double& a, bool viaS) {
+    double m1 = rt::Round((a - rt::Int(a)) * 60, 1);
+    double m2 = rt::Round(60 - m1, 1);
+    double d2 = 0;
+    QString m1Text, m2Text;
+    if (viaS) {
+        d2 = m1 == 0 ? 180 - rt::Int(a) : 179 - rt::Int(a);
+        if (m1 >= 60) {
+            m1 -= 60;
+            a += 1;
+        }
+        if (m2 >= 60) m2 -= 60;
+        m1Text = rt::Str(m1);
+        m2Text = rt::Str(m2);
+    } else {
+        // Carried minutes become the text "00", which reads as 0
+        m1Text = rt::Str(m1);
+        if (m1 == 60) {
+            m1Text = QStringLiteral("00");
+            m1 = 0;
+            a += 1;
+        }
+        m2 = rt::Round(60 - m1, 1);
+        m2Text = m2 == 60 ? QStringLiteral("00") : rt::Str(m2);
+        d2 = m1 == 0 ? 180 - rt::Int(a) : 179 - rt::Int(a);
+    }
+    const double d1 = rt::Int(a);
+    Label11.SetCaption(QStringLiteral("a' = "));
+    Label1.SetCaption(rt::Str(d1));
+    Label7.SetCaption(QStringLiteral("град"));
+    Label2.SetCaption(m1Text);
+    Label8.SetCaption(QStringLiteral("мин"));
+    Label10.SetCaption(QStringLiteral("a'' = "));
+    Label14.SetCaption(rt::Str(d2));
+    Label15.SetCaption(QStringLiteral("град"));
+    Label16.SetCaption(m2Text);
+    Label17.SetCaption(QStringLiteral("мин"));
+    Text1.SetText(rt::Str(d1));
+    Text2.SetText(m1Text);
+    if (viaS) Text4.SetText(QString());
+    else Text3.SetText(QString());
+    Command4.SetCaption(QStringLiteral("Очистить"));
+    Image4.SetVisible(true);
+    Image5.SetVisible(false);
+}
+
+// "Очистить"
+void vizat::ClearTableFunctions() {
+    for (rt::TextBox* t : {&Text1, &Text2, &Text3, &Text4}) t->SetText(QString());
+    for (rt::Label* l : {&Label11, &Label1, &Label7, &Label2, &Label8, &Label10, &Label14, &Label15, &Label16,
+                         &Label17})
+        l->SetCaption(QString());
+    Image4.SetVisible(true);
+    Image5.SetVisible(false);
+    Image2.SetVisible(false);
+    Label9.SetCaption(hintText);
+}
+
+void vizat::StartCalculator() { LaunchProgram(QStringLiteral("prog\\calc.exe")); }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRubberBand>
 #include <QValidator>
+#include <QWindow>
 
 #include "client.h"
 #include "keys.h"
@@ -44,8 +45,19 @@ public:
         }
         if (ev->type() != QEvent::MouseButtonRelease) return false;
         QWidget* target = qobject_cast<QWidget*>(obj);
-        if (!target) return false;  // the window level: Qt routes it to a widget next
         auto* me = static_cast<QMouseEvent*>(ev);
+        if (!target) {
+            // The window level: Qt routes the release to the widget that took the
+            // press, but drops it when that widget was hidden meanwhile.
+            if (dragging || !g_pressed || g_pressed->Widget()->isVisible() || !qobject_cast<QWindow*>(obj)) return false;
+            if (g_pressed->Widget()->window()->windowHandle() != obj) return false;
+            Control* c = g_pressed;
+            QPointF local = c->Widget()->mapFromGlobal(me->globalPosition());
+            QMouseEvent copy(QEvent::MouseButtonRelease, local, me->globalPosition(), me->button(), me->buttons(),
+                             me->modifiers());
+            c->HandleRelease(&copy);
+            return true;
+        }
         if (dragging) {
             Control* src = dragging;
             dragging = nullptr;
@@ -155,17 +167,26 @@ static int ButtonsOf(Qt::MouseButtons b) {
     return r;
 }
 
-void Control::HandlePress(QMouseEvent* e) {
-    e->accept();
+void Control::NotePress(QMouseEvent* e) {
     g_pressed = this;
     if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
 }
 
-void Control::HandleRelease(QMouseEvent* e) {
-    e->accept();
+bool Control::NoteRelease(QMouseEvent* e) {
     bool mine = g_pressed == this;
     if (mine) g_pressed = nullptr;
     if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    return mine;
+}
+
+void Control::HandlePress(QMouseEvent* e) {
+    e->accept();
+    NotePress(e);
+}
+
+void Control::HandleRelease(QMouseEvent* e) {
+    e->accept();
+    bool mine = NoteRelease(e);
     if (mine && clickOnRelease_ && Click && widget_->isVisible() && widget_->rect().contains(e->position().toPoint()))
         Click();
 }
@@ -308,12 +329,16 @@ void TextBox::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
 void TextBox::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
 void TextBox::SetAlignment(int a) { setAlignment(a == 1 ? Qt::AlignRight : (a == 2 ? Qt::AlignHCenter : Qt::AlignLeft)); }
 
-void TextBox::Restyle() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, ToQColor(backColor_));
-    pal.setColor(QPalette::Text, ToQColor(foreColor_));
-    setPalette(pal);
+namespace {
+void SetTextColors(QWidget* w, ColorRef back, ColorRef fore) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, ToQColor(back));
+    pal.setColor(QPalette::Text, ToQColor(fore));
+    w->setPalette(pal);
 }
+}  // namespace
+
+void TextBox::Restyle() { SetTextColors(this, backColor_, foreColor_); }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
     if (KeyDown) {
@@ -346,15 +371,13 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
-    g_pressed = this;
     QLineEdit::mousePressEvent(e);
-    if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    NotePress(e);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (g_pressed == this) g_pressed = nullptr;
     QLineEdit::mouseReleaseEvent(e);
-    if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    NoteRelease(e);
     if (Click) Click();
 }
 
@@ -378,12 +401,7 @@ void TextArea::SetBackColor(ColorRef c) { backColor_ = c; Restyle(); }
 void TextArea::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
 void TextArea::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
 
-void TextArea::Restyle() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, ToQColor(backColor_));
-    pal.setColor(QPalette::Text, ToQColor(foreColor_));
-    setPalette(pal);
-}
+void TextArea::Restyle() { SetTextColors(this, backColor_, foreColor_); }
 
 void TextArea::keyPressEvent(QKeyEvent* e) {
     int ascii = KeyAscii(e);
@@ -435,15 +453,13 @@ void CommandButton::Press() {
 }
 
 void CommandButton::mousePressEvent(QMouseEvent* e) {
-    g_pressed = this;
     QPushButton::mousePressEvent(e);
-    if (MouseDown) MouseDown(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    NotePress(e);
 }
 
 void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
-    if (g_pressed == this) g_pressed = nullptr;
     QPushButton::mouseReleaseEvent(e);
-    if (MouseUp) MouseUp(MouseButtonOf(e->button()), ShiftOf(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    NoteRelease(e);
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* e) {

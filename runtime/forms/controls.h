@@ -65,6 +65,10 @@ public:
     void HandleDoubleClick(QMouseEvent* e);
 
 protected:
+    // Mouse hooks for controls whose widget handles the mouse itself; NoteRelease
+    // tells whether this control took the press.
+    void NotePress(QMouseEvent* e);
+    bool NoteRelease(QMouseEvent* e);
     virtual void Relayout();
     // Whether a release over the control runs Click (buttons click through Qt).
     bool clickOnRelease_ = true;

@@ -192,7 +192,7 @@ LRESULT DefWindowProc(Form& w, unsigned msg, WPARAM wParam, LPARAM lParam) {
         w.update();
         return 1;
     }
-    case WM_GETFONT: return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(&w.Font());
     default: return 0;
     }
 }

@@ -45,6 +45,7 @@ LRESULT SendMessage(Form& window, unsigned msg, WPARAM wParam, LPARAM lParam);
 // The procedure every bordered form starts with: paints the classic frame.
 // WM_NCPAINT: wParam 1 paints everything; otherwise it is a const QRegion* in screen
 // positions and only that region is painted. WM_NCACTIVATE: wParam is the new state.
+// WM_GETFONT: the form's font, a const FontSpec* that lives as long as the form.
 LRESULT DefWindowProc(Form& window, unsigned msg, WPARAM wParam, LPARAM lParam);
 
 // The active top-level form, or none.

@@ -9,9 +9,6 @@
 #include "spr.h"
 #include "vizat2.h"
 
-// The caption's last colour band ends 4 pixels short of the painted width.
-const int modGradient::lastBandInset = 4;
-
 std::int16_t msgAnswer = 0;
 const QString kTablesBoxTitle = QStringLiteral("МТ \"Варлинг-2008\"");
 

@@ -20,7 +20,9 @@ void spr::Design() {
 
     Label2.SetFont({QStringLiteral("Times New Roman"), 9.75, true});
     Label2.SetWordWrap(true);
-    Label2.Move(120, 1080, 6255, 1935);
+    // 2040 rather than 1935 twips high, down to the credit line: the text wraps to nine
+    // lines of 15 pixels
+    Label2.Move(120, 1080, 6255, 2040);
 
     Label3.SetFont({QStringLiteral("Times New Roman"), 9.75, true});
     Label3.SetAutoSize(true);

@@ -1,5 +1,7 @@
 #include "vizat.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ImageButton.h"
@@ -69,6 +71,21 @@ void vizat::ShowResultLabels(bool on) {
         if (l->Visible() != on) l->SetVisible(on);
 }
 
+// Each result label stands at its designed place, or right after the label before it
+// when a long number would run into it.
+void vizat::LayOutResultRows() {
+    static const double lefts[] = {360, 840, 1440, 2040, 2640};
+    for (auto row : {std::array<rt::Label*, 5>{&Label11, &Label1, &Label7, &Label2, &Label8},
+                     std::array<rt::Label*, 5>{&Label10, &Label14, &Label15, &Label16, &Label17}}) {
+        double right = 0;
+        for (int i = 0; i < 5; ++i) {
+            double left = std::max(lefts[i], right);
+            if (row[i]->Left() != left) row[i]->SetLeft(left);
+            if (!row[i]->Caption().isEmpty()) right = left + row[i]->Width();
+        }
+    }
+}
+
 std::optional<double> vizat::Log10(double& ugolok) {
     std::optional<double> result;
     rt::Skip([&] { if (Text2.Text().isEmpty()) Text2.SetText(QStringLiteral("0")); });
@@ -117,6 +134,7 @@ void vizat::CalcTandS() {
     Label2.SetCaption(rt::Str(resultT));
     Label8.SetCaption(QStringLiteral("   = T"));
     for (rt::Label* l : {&Label10, &Label14, &Label15, &Label16, &Label17}) l->SetCaption(QString());
+    LayOutResultRows();
     Text3.SetText(rt::Str(resultS));
     Text4.SetText(rt::Str(resultT));
 }
@@ -210,6 +228,7 @@ void vizat::ShowAngles(double& a, bool viaS) {
     Label15.SetCaption(QStringLiteral("град"));
     Label16.SetCaption(m2Text);
     Label17.SetCaption(QStringLiteral("мин"));
+    LayOutResultRows();
     Text1.SetText(rt::Str(d1));
     Text2.SetText(m1Text);
     if (viaS) Text4.SetText(QString());
@@ -225,6 +244,7 @@ void vizat::ClearTableFunctions() {
     for (rt::Label* l : {&Label11, &Label1, &Label7, &Label2, &Label8, &Label10, &Label14, &Label15, &Label16,
                          &Label17})
         l->SetCaption(QString());
+    LayOutResultRows();
     Image4.SetVisible(true);
     Image5.SetVisible(false);
     Image2.SetVisible(false);

@@ -72,6 +72,7 @@ private:
     void ShowStatus(const QString& text, int paletteIndex);
     void ShowResultLabels(bool on);
     void ShowAngles(double& a, bool viaS);
+    void LayOutResultRows();
 };
 
 // The help text of the form's status line.

@@ -113,6 +113,26 @@ TEST_F(TableFunctions, SAndTOfAnAngle) {
     }
 }
 
+// Six-digit values near 90 degrees push the labels after them along; ordinary values
+// stand at their places.
+TEST_F(TableFunctions, LongResultsDoNotRunIntoTheirNeighbours) {
+    auto noOverlap = [&] {
+        const rt::Label* row[] = {&f.Label1, &f.Label7, &f.Label2, &f.Label8};
+        for (int i = 0; i + 1 < 4; ++i)
+            if (row[i]->Left() + row[i]->Width() > row[i + 1]->Left()) return false;
+        return true;
+    };
+    Enter(f.Text1, QStringLiteral("90"));
+    rt::testing::ClickButton(f.Command1);
+    ASSERT_EQ(f.Label1.Caption(), QStringLiteral("295834"));
+    EXPECT_TRUE(noOverlap());
+    Enter(f.Text1, QStringLiteral("45"));
+    rt::testing::ClickButton(f.Command1);
+    EXPECT_TRUE(noOverlap());
+    EXPECT_DOUBLE_EQ(f.Label7.Left(), 1440);
+    EXPECT_DOUBLE_EQ(f.Label8.Left(), 2640);
+}
+
 // A degrees box that is empty or not a number: reported, and S and T of the previous
 // angle are written (0 degrees right after loading).
 TEST_F(TableFunctions, BadDegreesReuseThePreviousAngle) {

@@ -1,3 +1,21 @@
 #include "OpenWebLink.h"
 
-void OpenWebLink() {}
+#include "SuiteSettings.h"
+#include "runtime/rt.h"
+
+QString WebLinkPath() { return rt::AppPath() + QStringLiteral("\\TEMP.URL"); }
+
+void OpenWebLink() {
+    const QString path = WebLinkPath();
+    rt::TextFile file;
+    rt::Skip([&] { file.Open(path, rt::TextFile::Output); });
+    rt::Skip([&] { file.PrintLine(QStringLiteral("[InternetShortcut]")); });
+    rt::Skip([&] { file.PrintLine(QStringLiteral("URL=") + suite::kWebAddress); });
+    rt::Skip([&] { file.Close(); });
+    // The opener gets the very name written above: the file system tells cases apart
+    rt::Skip([&] { rt::Shell(QStringLiteral("rundll32.exe shdocvw.dll,OpenURL ") + path); });
+}
+
+void DeleteWebLink() {
+    rt::Skip([] { rt::Kill(WebLinkPath()); });
+}

@@ -6,11 +6,7 @@
 
 #include "modMat.h"
 #include "modSfera.h"
-
-#if __has_include("vizat2.h")
 #include "vizat2.h"
-#define WORKSHEET_HAS_TASK_MENU 1
-#endif
 
 void CentreOnForm(const rt::Form& form, rt::Label& label) {
     label.SetLeft(form.Width() / 2 - label.Width() / 2);
@@ -171,8 +167,4 @@ void Worksheet::ReduceLatitude(const rt::TextBox& degrees, const rt::TextBox& mi
     rt::Skip([&] { reducedMinutes = rt::Val(minutes.Text()) - latCorrection; });
 }
 
-void Worksheet::ShowTaskMenu() {
-#ifdef WORKSHEET_HAS_TASK_MENU
-    rt::form<vizat2>().Show();
-#endif
-}
+void Worksheet::ShowTaskMenu() { rt::form<vizat2>().Show(); }

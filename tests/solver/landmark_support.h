@@ -1,11 +1,12 @@
 #pragma once
 // Opening the azimuth-and-distance worksheet (vizat5) and the coordinates worksheet
-// (vizat3) as the task menu's entries do, and typing their inputs as the user would.
+// (vizat3) by the task menu's entries, and typing their inputs as the user would.
 #include <QString>
 #include <utility>
 #include <vector>
 
 #include "runtime/testing/testing.h"
+#include "vizat2.h"
 #include "vizat3.h"
 #include "vizat5.h"
 
@@ -18,52 +19,31 @@ inline const QString kWrongMinutes = QStringLiteral("Вы ввели непра�
 inline const QString kNoData = QStringLiteral("Вы не ввели данные!");
 inline const QString kNoNames = QStringLiteral("Вы не ввели наименования величин!");
 
-// --- the entries' writes, in their order, then Show ---
+// --- opened by the task menu's entries ---
 
 inline vizat5& OpenAzimuthDistance() {
-    vizat5& f = rt::form<vizat5>();
-    f.Show();
-    return f;
+    rt::form<vizat2>().OpenAzimuthDistance();
+    return rt::form<vizat5>();
 }
 
 inline vizat5& OpenAzimuthDistanceFromLandmark() {
-    vizat5& f = rt::form<vizat5>();
-    f.Label1.SetCaption(QStringLiteral("Вычисление азимута и расстояния от наземного ориентира"));
-    f.Label16.SetCaption(QStringLiteral("Q"));
-    f.Label16.SetToolTip(QString());
-    f.Label66.SetToolTip(QString());
-    f.Command1.SetCaption(QStringLiteral("Вычислить Q и D"));
-    f.Show();
-    return f;
+    rt::form<vizat2>().OpenAzimuthDistanceFromLandmark();
+    return rt::form<vizat5>();
 }
 
 inline vizat5& OpenCorrectedAzimuthDistance() {
-    vizat5& f = rt::form<vizat5>();
-    f.Command1.SetVisible(false);
-    f.Command4.SetVisible(true);
-    f.Label56.SetCaption(QStringLiteral("с введением поправок в сферические расстояние и азимут"));
-    f.Label56.SetForeColor(rt::PaletteColor(4));
-    CentreOnForm(f, f.Label56);
-    f.Show();
-    return f;
+    rt::form<vizat2>().OpenCorrectedAzimuthDistance();
+    return rt::form<vizat5>();
 }
 
 inline vizat3& OpenLandmarkCoordinates() {
-    vizat3& f = rt::form<vizat3>();
-    f.Show();
-    return f;
+    rt::form<vizat2>().OpenLandmarkCoordinates();
+    return rt::form<vizat3>();
 }
 
 inline vizat3& OpenObserverCoordinates() {
-    vizat3& f = rt::form<vizat3>();
-    f.Label1.SetCaption(QStringLiteral("Вычисление координат наблюдателя по Q и D от ориентира"));
-    CentreOnForm(f, f.Label1);
-    f.Label16.SetCaption(QStringLiteral("Q"));
-    f.Label8.SetCaption(QStringLiteral("j"));
-    f.Label61.SetCaption(QStringLiteral("l"));
-    f.Label10.SetCaption(QStringLiteral("Азимут от ориентира в градусах, минутах"));
-    f.Show();
-    return f;
+    rt::form<vizat2>().OpenObserverCoordinates();
+    return rt::form<vizat3>();
 }
 
 // --- typing ---

@@ -85,11 +85,25 @@ void ExpectNothingCut(rt::Form& f) {
     }
 }
 
-void Shot(rt::Form& f, const char* name) {
+void Save(const QImage& image, const QString& name) {
     const QString dir = qEnvironmentVariable("LANDMARK_SHOTS");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
-    f.grab().save(dir + "/" + name + ".png");
+    image.save(dir + "/" + name + ".png");
+}
+
+void ExpectLaidOut(vizat5& f);
+void ExpectLaidOut(vizat3& f);
+
+// The window as shown, then its printed page: the print button hides the inputs and
+// the heading and shows them again.
+template <class F>
+void ShotAndPrint(F& f, const char* name, rt::testing::World& world) {
+    Save(f.grab().toImage(), name);
+    rt::testing::ClickButton(f.Command3);
+    ASSERT_EQ(world.printed.size(), 1u);
+    Save(world.printed[0], QString(name) + "_page");
+    ExpectLaidOut(f);
 }
 
 // --- vizat5 ---
@@ -150,7 +164,7 @@ TEST_P(Vizat5Layout, CellsStayInTheirColumns) {
     }
     rt::testing::Flush();
     ExpectLaidOut(f);
-    Shot(f, c.name);
+    ShotAndPrint(f, c.name, h.world);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +237,7 @@ TEST_P(Vizat3Layout, CellsStayInTheirColumns) {
     }
     rt::testing::Flush();
     ExpectLaidOut(f);
-    Shot(f, c.name);
+    ShotAndPrint(f, c.name, h.world);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,9 @@
 
 #include "mt.h"
 #include "vizat.h"
+#include "vizat3.h"
 #include "vizat4.h"
+#include "vizat5.h"
 
 vizat2::vizat2() {
     Design();
@@ -68,19 +70,53 @@ void vizat2::OpenXEqualsLatitude() {
 }
 
 // vizat5 as designed
-void vizat2::OpenAzimuthDistance() {}
+void vizat2::OpenAzimuthDistance() {
+    rt::form<vizat5>().Show();
+    Hide();
+}
 
-// vizat5: from the landmark
-void vizat2::OpenAzimuthDistanceFromLandmark() {}
+// vizat5: bearing and distance from the landmark
+void vizat2::OpenAzimuthDistanceFromLandmark() {
+    vizat5& f = rt::form<vizat5>();
+    f.Label1.SetCaption(QStringLiteral("Вычисление азимута и расстояния от наземного ориентира"));
+    f.Label16.SetCaption(QStringLiteral("Q"));
+    f.Label16.SetToolTip(QString());
+    f.Label66.SetToolTip(QString());
+    f.Command1.SetCaption(QStringLiteral("Вычислить Q и D"));
+    f.Show();
+    Hide();
+}
 
 // vizat5: corrected for the ellipsoid
-void vizat2::OpenCorrectedAzimuthDistance() {}
+void vizat2::OpenCorrectedAzimuthDistance() {
+    vizat5& f = rt::form<vizat5>();
+    f.Command1.SetVisible(false);
+    f.Command4.SetVisible(true);
+    f.Label56.SetCaption(QStringLiteral("с введением поправок в сферические расстояние и азимут"));
+    f.Label56.SetForeColor(rt::PaletteColor(4));
+    CentreOnForm(f.Label56, f);
+    f.Show();
+    Hide();
+}
 
 // vizat3 as designed
-void vizat2::OpenLandmarkCoordinates() {}
+void vizat2::OpenLandmarkCoordinates() {
+    rt::form<vizat3>().Show();
+    Hide();
+}
 
-// vizat3: the observer's coordinates
-void vizat2::OpenObserverCoordinates() {}
+// vizat3: the observer's coordinates from a landmark's
+void vizat2::OpenObserverCoordinates() {
+    vizat3& f = rt::form<vizat3>();
+    f.Label1.SetCaption(QStringLiteral("Вычисление координат наблюдателя по Q и D от ориентира"));
+    CentreOnForm(f.Label1, f);
+    f.Label16.SetCaption(QStringLiteral("Q"));
+    f.Label8.SetCaption(QStringLiteral("j"));
+    f.Label61.SetCaption(QStringLiteral("l"));
+    f.Label10.SetCaption(QStringLiteral("Азимут от ориентира в градусах, минутах"));
+    f.Show();
+    Hide();
+}
 
 void vizat2::CentreOnForm(rt::Label& label, const rt::Form& form) {
     label.SetLeft(form.Width() / 2 - label.Width() / 2);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "modMat.h"
+#include "modSfera.h"
+#include "vizat2.h"
 
 void CentreOnForm(const rt::Form& form, rt::Label& label) {
     label.SetLeft(form.Width() / 2 - label.Width() / 2);
@@ -132,3 +134,37 @@ void Worksheet::FilterKeys(rt::TextBox& box, KeyFilter filter) {
         keyAscii = filter(key);
     };
 }
+
+bool Worksheet::AnyMinutesWrong(std::initializer_list<const rt::TextBox*> minutes) {
+    return rt::Test([&] {
+        for (const rt::TextBox* box : minutes)
+            if (rt::Val(box->Text()) >= 60) return true;
+        return false;
+    });
+}
+
+bool Worksheet::AnyPairEmpty(
+    std::initializer_list<std::pair<const rt::TextBox*, const rt::TextBox*>> pairs) {
+    for (const auto& [degrees, minutes] : pairs)
+        if (degrees->Text().isEmpty() && minutes->Text().isEmpty()) return true;
+    return false;
+}
+
+bool Worksheet::AnyEmpty(std::initializer_list<const rt::TextBox*> boxes) {
+    for (const rt::TextBox* box : boxes)
+        if (box->Text().isEmpty()) return true;
+    return false;
+}
+
+void Worksheet::ReduceLatitude(const rt::TextBox& degrees, const rt::TextBox& minutes,
+                               double& reducedMinutes) {
+    using modSfera::latCorrection;
+    using modSfera::latCorrectionPerMinute;
+    rt::Skip([&] { modMat::curAngle = rt::Val(degrees.Text()); });
+    modSfera::LatitudeCorrection(modMat::curAngle);
+    rt::Skip([&] { latCorrection = rt::Val(minutes.Text()) * latCorrectionPerMinute + latCorrection; });
+    rt::Skip([&] { latCorrection = rt::Round(latCorrection, 1); });
+    rt::Skip([&] { reducedMinutes = rt::Val(minutes.Text()) - latCorrection; });
+}
+
+void Worksheet::ShowTaskMenu() { rt::form<vizat2>().Show(); }

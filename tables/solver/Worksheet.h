@@ -92,6 +92,24 @@ protected:
     using KeyFilter = std::uint16_t (*)(std::uint16_t& key);
     static void FilterKeys(rt::TextBox& box, KeyFilter filter);
 
+    // Input checks. Minutes are wrong when one of them is 60 or more or does not
+    // convert; a pair is missing when both its boxes are empty.
+    static bool AnyMinutesWrong(std::initializer_list<const rt::TextBox*> minutes);
+    static bool AnyPairEmpty(
+        std::initializer_list<std::pair<const rt::TextBox*, const rt::TextBox*>> pairs);
+    static bool AnyEmpty(std::initializer_list<const rt::TextBox*> boxes);
+
+    // Reduces a typed latitude by the latitude-correction table, statement by
+    // statement under skip-on-error: curAngle takes the degrees, the row of a whole
+    // degree is looked up, latCorrection becomes the correction for the minutes
+    // rounded to 0.1, and reducedMinutes the minutes less it (no degree borrowed, so
+    // they may be negative). A statement that fails leaves its target as it was.
+    static void ReduceLatitude(const rt::TextBox& degrees, const rt::TextBox& minutes,
+                               double& reducedMinutes);
+
+    // Shows the task menu again (a worksheet that is being closed).
+    static void ShowTaskMenu();
+
 private:
     rt::Label* status_ = nullptr;
 };

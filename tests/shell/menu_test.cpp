@@ -29,18 +29,6 @@ TEST(TaskMenu, EntriesUseTheirOwnLetters) {
     EXPECT_EQ(m.Label5.ToolTip(), QStringLiteral("Условие: t = 90 градусов"));
 }
 
-// The entries of forms still to come open nothing and say nothing.
-TEST(TaskMenu, EntriesOfFormsToComeOpenNothing) {
-    Harness h;
-    vizat2& m = OpenMenu();
-    for (rt::Label* l : {&m.Label7, &m.Label1, &m.Label9, &m.Label10, &m.Label8}) {
-        rt::testing::Click(*l);
-        EXPECT_TRUE(m.Visible()) << l->Caption().toStdString();
-    }
-    EXPECT_FALSE(rt::loaded<vizat>());
-    EXPECT_TRUE(h.world.boxes.empty());
-}
-
 TEST(TaskMenu, TableFunctionsEntryShowsTheFormAndHidesTheMenu) {
     Harness h;
     vizat2& m = OpenMenu();

@@ -94,6 +94,13 @@ void Worksheet::InputBox(rt::TextBox& box, double left, double top, double width
     box.Move(left, top, width, height);
 }
 
+void Worksheet::DesignInputs(std::initializer_list<InputRow> rows, double boxWidth) {
+    for (const InputRow& in : rows) {
+        InputCaption(in.caption, in.captionLeft, in.top, QString::fromUtf8(in.text), in.boxLeft - in.captionLeft - 60);
+        InputBox(in.box, in.boxLeft, in.top, boxWidth);
+    }
+}
+
 void Worksheet::Button(rt::CommandButton& button, double left, double top, const QString& caption) {
     static const QCursor hand(QPixmap(QStringLiteral(":/pointers/worksheet_button.png")), 11, 2);
     button.SetGraphical(true);

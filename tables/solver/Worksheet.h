@@ -76,6 +76,15 @@ protected:
     static void InputCaption(rt::Label& label, double left, double top, const QString& caption,
                              double width = 0);
     static void InputBox(rt::TextBox& box, double left, double top, double width, double height = 285);
+    // A row of inputs: each caption wraps within the room left of its box.
+    struct InputRow {
+        rt::Label& caption;
+        const char* text;
+        double captionLeft;
+        rt::TextBox& box;
+        double boxLeft, top;
+    };
+    static void DesignInputs(std::initializer_list<InputRow> rows, double boxWidth);
     // A graphical button, 2055 x 375, MS Sans Serif 8.25 bold, with the hand pointer.
     static void Button(rt::CommandButton& button, double left, double top, const QString& caption);
 

@@ -74,26 +74,15 @@ void vizat3::Design() {
     Label8.SetToolTip(QStringLiteral("Широта корабля или места с поправкой"));
 
     // Inputs: a caption and a box for each of degrees, minutes, letter.
-    struct Input {
-        rt::Label& caption;
-        const char* text;
-        double captionLeft;
-        rt::TextBox& box;
-        double boxLeft, top;
-    };
-    const Input inputs[] = {
+    DesignInputs({
         {Label2, "Широта, градусы", 825, Text1, 2235, kInDeg},
         {Label3, "Широта, минуты", 825, Text2, 2235, kInMin},
         {Label4, "Широта, N (S)", 825, Text3, 2235, kInLetter},
         {Label5, "Долгота, градусы", 3675, Text4, 4755, kInDeg},
         {Label6, "Долгота, минуты", 3675, Text5, 4755, kInMin},
         {Label7, "Долгота, W (E)", 3675, Text6, 4755, kInLetter},
-    };
-    for (const Input& in : inputs) {
-        InputCaption(in.caption, in.captionLeft, in.top, QString::fromUtf8(in.text),
-                     in.boxLeft - in.captionLeft - 60);
-        InputBox(in.box, in.boxLeft, in.top, 615);
-    }
+                 },
+                 615);
 
     // The azimuth: one caption for its degrees and minutes boxes, centred on the two.
     InputBox(Text7, 7275, kInDeg, 615);

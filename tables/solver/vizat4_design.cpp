@@ -62,14 +62,7 @@ void vizat4::Design() {
     for (rt::Label* extra : {&Label57, &Label58, &Label59, &Label60, &Label61}) extra->SetVisible(false);
 
     // Inputs: a caption and a box for each of degrees, minutes, letter.
-    struct Input {
-        rt::Label& caption;
-        const char* text;
-        double captionLeft;
-        rt::TextBox& box;
-        double boxLeft, top;
-    };
-    const Input inputs[] = {
+    DesignInputs({
         {Label2, "Широта, градусы", 240, Text1, 1680, 3840},
         {Label3, "Широта, минуты", 240, Text2, 1680, 4320},
         {Label4, "Широта, N (S)", 240, Text3, 1680, 4800},
@@ -79,13 +72,8 @@ void vizat4::Design() {
         {Label8, "t, градусы", 7440, Text7, 8640, 3840},
         {Label9, "t, минуты", 7440, Text8, 8640, 4320},
         {Label10, "t, E(W)", 7440, Text9, 8640, 4800},
-    };
-    for (const Input& in : inputs) {
-        // A caption wraps within the room left of its box.
-        InputCaption(in.caption, in.captionLeft, in.top, QString::fromUtf8(in.text),
-                     in.boxLeft - in.captionLeft - 60);
-        InputBox(in.box, in.boxLeft, in.top, 1455);
-    }
+                 },
+                 1455);
 
     // The button row ends 60 twips above the client area's bottom edge.
     Button(Command3, 1935, 5400, QStringLiteral("Печать таблицы"));

@@ -87,14 +87,7 @@ void vizat5::Design() {
     }
 
     // Inputs: a caption and a box for each of degrees, minutes, letter.
-    struct Input {
-        rt::Label& caption;
-        const char* text;
-        double captionLeft;
-        rt::TextBox& box;
-        double boxLeft, top;
-    };
-    const Input inputs[] = {
+    DesignInputs({
         {Label2, "Широта, градусы", 390, Text1, 1800, kInDeg},
         {Label3, "Широта, минуты", 390, Text2, 1800, kInMin},
         {Label4, "Широта, N (S)", 390, Text3, 1800, kInLetter},
@@ -107,13 +100,8 @@ void vizat5::Design() {
         {Label64, "ДолготаОр, градусы", 8280, Text10, 9360, kInDeg},
         {Label63, "ДолготаОр, минуты", 8280, Text11, 9360, kInMin},
         {Label62, "Долгота, W(E)", 8280, Text12, 9360, kInLetter},
-    };
-    for (const Input& in : inputs) {
-        // A caption wraps within the room left of its box.
-        InputCaption(in.caption, in.captionLeft, in.top, QString::fromUtf8(in.text),
-                     in.boxLeft - in.captionLeft - 60);
-        InputBox(in.box, in.boxLeft, in.top, 615);
-    }
+                 },
+                 615);
 
     Button(Command3, 1920, kButtons, QStringLiteral("Печать таблицы"));
     Button(Command2, 4170, kButtons, QStringLiteral("Очистить форму"));

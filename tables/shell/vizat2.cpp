@@ -1,5 +1,6 @@
 #include "vizat2.h"
 
+#include "Worksheet.h"
 #include "mt.h"
 #include "vizat.h"
 #include "vizat3.h"
@@ -34,7 +35,7 @@ void vizat2::OpenTableFunctions() {
 void vizat2::OpenGeneralCase() {
     vizat4& f = rt::form<vizat4>();
     f.Label56.SetCaption(QStringLiteral("Условие: t <> 90 градусов и Х <> широте"));
-    CentreOnForm(f.Label56, f);
+    CentreOnForm(f, f.Label56);
     f.Label56.SetForeColor(rt::PaletteColor(4));
     f.Command4.SetVisible(false);
     f.Command5.SetVisible(false);
@@ -47,7 +48,7 @@ void vizat2::OpenGeneralCase() {
 void vizat2::OpenHourAngle90() {
     vizat4& f = rt::form<vizat4>();
     f.Label56.SetCaption(QStringLiteral("Условие: t = 90 градусов"));
-    CentreOnForm(f.Label56, f);
+    CentreOnForm(f, f.Label56);
     f.Label56.SetForeColor(rt::PaletteColor(4));
     f.Command4.SetVisible(true);
     f.Command5.SetVisible(false);
@@ -60,7 +61,7 @@ void vizat2::OpenHourAngle90() {
 void vizat2::OpenXEqualsLatitude() {
     vizat4& f = rt::form<vizat4>();
     f.Label56.SetCaption(QStringLiteral("Условие: Х = широте"));
-    CentreOnForm(f.Label56, f);
+    CentreOnForm(f, f.Label56);
     f.Label56.SetForeColor(rt::PaletteColor(4));
     f.Command5.SetVisible(true);
     f.Command1.SetVisible(false);
@@ -94,7 +95,7 @@ void vizat2::OpenCorrectedAzimuthDistance() {
     f.Command4.SetVisible(true);
     f.Label56.SetCaption(QStringLiteral("с введением поправок в сферические расстояние и азимут"));
     f.Label56.SetForeColor(rt::PaletteColor(4));
-    CentreOnForm(f.Label56, f);
+    CentreOnForm(f, f.Label56);
     f.Show();
     Hide();
 }
@@ -109,17 +110,13 @@ void vizat2::OpenLandmarkCoordinates() {
 void vizat2::OpenObserverCoordinates() {
     vizat3& f = rt::form<vizat3>();
     f.Label1.SetCaption(QStringLiteral("Вычисление координат наблюдателя по Q и D от ориентира"));
-    CentreOnForm(f.Label1, f);
+    CentreOnForm(f, f.Label1);
     f.Label16.SetCaption(QStringLiteral("Q"));
     f.Label8.SetCaption(QStringLiteral("j"));
     f.Label61.SetCaption(QStringLiteral("l"));
     f.Label10.SetCaption(QStringLiteral("Азимут от ориентира в градусах, минутах"));
     f.Show();
     Hide();
-}
-
-void vizat2::CentreOnForm(rt::Label& label, const rt::Form& form) {
-    label.SetLeft(form.Width() / 2 - label.Width() / 2);
 }
 
 void vizat2::ReturnToTitle() { rt::form<mt>().Show(); }

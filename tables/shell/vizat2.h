@@ -20,10 +20,6 @@ public:
     // Closing the menu
     void ReturnToTitle();
 
-    // Centres a form's label after its caption was set: Left = the form's outer
-    // Width / 2 - the label's Width / 2.
-    static void CentreOnForm(rt::Label& label, const rt::Form& form);
-
     rt::Label Label11{this};
     rt::Label Label2{this};
     rt::Label Label3{this};

@@ -2,6 +2,7 @@
 // back to the title window.
 #include <QTest>
 
+#include "Worksheet.h"
 #include "menu_support.h"
 #include "mt.h"
 #include "runtime/testing/testing.h"
@@ -91,7 +92,7 @@ TEST(TaskMenu, CentringUsesTheOuterWidths) {
     vizat2& m = OpenMenu();
     m.Label11.SetCaption(QStringLiteral("Условие: t = 90 градусов"));
     m.Label11.SetAutoSize(true);
-    vizat2::CentreOnForm(m.Label11, m);
+    CentreOnForm(m, m.Label11);
     EXPECT_DOUBLE_EQ(m.Label11.Left(), m.Width() / 2 - m.Label11.Width() / 2);
 }
 

@@ -94,6 +94,23 @@ void Worksheet::InputBox(rt::TextBox& box, double left, double top, double width
     box.Move(left, top, width, height);
 }
 
+void Worksheet::Heading(rt::Label& label, double left, double top, double points, const QString& caption) {
+    label.SetFont({QStringLiteral("Times New Roman"), points, true});
+    label.SetForeColor(rt::RGB(0, 0, 255));
+    label.SetAutoSize(true);
+    label.SetCaption(caption);
+    label.Move(left, top);
+}
+
+void Worksheet::DesignStatusLine(rt::Label& label, double left, double top, rt::ColorRef colour) {
+    label.SetFont(ControlFont());
+    label.SetForeColor(colour);
+    label.SetOpaque(false);
+    label.SetAutoSize(true);
+    label.Move(left, top);
+    UseStatusLine(label);
+}
+
 void Worksheet::DesignInputs(std::initializer_list<InputRow> rows, double boxWidth) {
     for (const InputRow& in : rows) {
         InputCaption(in.caption, in.captionLeft, in.top, QString::fromUtf8(in.text), in.boxLeft - in.captionLeft - 60);

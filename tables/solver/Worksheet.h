@@ -56,6 +56,11 @@ protected:
     // box, centred, active-border background, the suite's icon.
     void DesignWindow(double widthTwips, double heightTwips);
     void UseStatusLine(rt::Label& label) { status_ = &label; }
+    // The heading: blue Times New Roman bold of the given size, sized to its text.
+    static void Heading(rt::Label& label, double left, double top, double points, const QString& caption);
+    // The status line: MS Sans Serif 8.25 bold in its colour, transparent, sized to its
+    // text; it becomes the form's status line.
+    void DesignStatusLine(rt::Label& label, double left, double top, rt::ColorRef colour);
 
     // The grid: its frame and its rules, each line with its place in twips.
     static void DrawFrame(rt::Shape& frame, double left, double top, double width, double height);

@@ -17,19 +17,10 @@ constexpr double kBoxHeight = 285;
 void vizat3::Design() {
     DesignWindow(10380, 6240);
 
-    Label1.SetFont({QStringLiteral("Times New Roman"), 14.25, true});
-    Label1.SetForeColor(rt::RGB(0, 0, 255));
-    Label1.SetAutoSize(true);
-    Label1.SetCaption(QStringLiteral("Вычисление географических координат ориентира по А и D до него"));
+    Heading(Label1, 720, 120, 14.25, QStringLiteral("Вычисление географических координат ориентира по А и D до него"));
     Label1.SetToolTip(QStringLiteral("С применением сферических координат"));
-    Label1.Move(720, 120);
 
-    Label56.SetFont(ControlFont());
-    Label56.SetForeColor(rt::RGB(128, 64, 64));
-    Label56.SetOpaque(false);
-    Label56.SetAutoSize(true);
-    Label56.Move(3345, 480);
-    UseStatusLine(Label56);
+    DesignStatusLine(Label56, 3345, 480, rt::RGB(128, 64, 64));
 
     // The grid: eight rows of 360 twips, six columns.
     DrawFrame(Shape1, 810, 720, 8775, 2895);

@@ -13,18 +13,8 @@ constexpr double kTitle = 960, kDeg = 1320, kMark = 1800, kMin = 2040, kLetter =
 void vizat4::Design() {
     DesignWindow(10380, 6240);
 
-    Label1.SetFont({QStringLiteral("Times New Roman"), 15.75, true});
-    Label1.SetForeColor(rt::PaletteColor(9));
-    Label1.SetAutoSize(true);
-    Label1.SetCaption(QStringLiteral("Вычисление высот и азимутов светил"));
-    Label1.Move(2400, 240);
-
-    Label56.SetFont(ControlFont());
-    Label56.SetForeColor(rt::PaletteColor(12));
-    Label56.SetOpaque(false);
-    Label56.SetAutoSize(true);
-    Label56.Move(0, 600);
-    UseStatusLine(Label56);
+    Heading(Label1, 2400, 240, 15.75, QStringLiteral("Вычисление высот и азимутов светил"));
+    DesignStatusLine(Label56, 0, 600, rt::PaletteColor(12));
 
     // The grid: seven rows of 360 twips, six columns.
     DrawFrame(Shape1, 810, 1080, 8775, 2535);

@@ -16,19 +16,11 @@ constexpr double kInDeg = 4185, kInMin = 4605, kInLetter = 5025, kButtons = 5370
 void vizat5::Design() {
     DesignWindow(10350, 6210);
 
-    Label1.SetFont({QStringLiteral("Times New Roman"), 14.25, true});
-    Label1.SetForeColor(rt::RGB(0, 0, 255));
-    Label1.SetAutoSize(true);
-    Label1.SetCaption(QStringLiteral("Вычисление азимута и расстояния до наземного ориентира"));
+    Heading(Label1, 1260, 120, 14.25, QStringLiteral("Вычисление азимута и расстояния до наземного ориентира"));
     Label1.SetToolTip(QStringLiteral("С применением сферических координат"));
-    Label1.Move(1260, 120);
 
-    Label56.SetFont(ControlFont());
-    Label56.SetOpaque(false);
-    Label56.SetAutoSize(true);
+    DesignStatusLine(Label56, 3375, 480, rt::RGB(0, 0, 0));
     Label56.SetCaption(QStringLiteral("с применением сферических координат"));
-    Label56.Move(3375, 480);
-    UseStatusLine(Label56);
 
     // The grid: eight rows of 360 twips, six columns.
     DrawFrame(Shape1, 840, 840, 8775, 2895);

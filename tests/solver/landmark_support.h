@@ -9,6 +9,7 @@
 #include "vizat2.h"
 #include "vizat3.h"
 #include "vizat5.h"
+#include "worksheet_support.h"
 
 namespace landmark_test {
 
@@ -111,18 +112,7 @@ void ExpectCells(F& f, const Cells<F>& cells) {
                                              << text.toStdString() << "\"";
 }
 
-// The status line stands centred on its form.
-template <class F>
-double CentredLeft(const F& f) {
-    return f.Width() / 2 - f.Label56.Width() / 2;
-}
-
-// Tests see numbers with a decimal point whatever the machine's locale.
-class LandmarkTest : public ::testing::Test {
-protected:
-    void SetUp() override { rt::SetDecimalSeparator('.'); }
-    void TearDown() override { rt::SetDecimalSeparator(QChar('\0')); }
-    rt::testing::Harness h;
-};
+using worksheet_test::CentredLeft;
+using LandmarkTest = worksheet_test::WorksheetTest;
 
 }  // namespace landmark_test

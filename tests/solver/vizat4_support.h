@@ -7,6 +7,7 @@
 
 #include "runtime/testing/testing.h"
 #include "vizat4.h"
+#include "worksheet_support.h"
 
 namespace vizat4_test {
 
@@ -84,15 +85,7 @@ inline void Compute(vizat4& f, Case c) { rt::testing::ClickButton(ComputeButton(
 // Which label of the form and the text expected in it.
 using Expected = std::vector<std::pair<rt::Label vizat4::*, QString>>;
 
-// The status line stands centred on the form.
-inline double CentredLeft(const vizat4& f) { return f.Width() / 2 - f.Label56.Width() / 2; }
-
-// Tests see numbers with a decimal point whatever the machine's locale.
-class Vizat4Test : public ::testing::Test {
-protected:
-    void SetUp() override { rt::SetDecimalSeparator('.'); }
-    void TearDown() override { rt::SetDecimalSeparator(QChar('\0')); }
-    rt::testing::Harness h;
-};
+using worksheet_test::CentredLeft;
+using Vizat4Test = worksheet_test::WorksheetTest;
 
 }  // namespace vizat4_test

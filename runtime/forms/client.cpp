@@ -24,7 +24,7 @@ ClientArea::ClientArea(Form* form) : QWidget(form), form_(form) {
 
 void ClientArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (form_->AutoRedraw() && !form_->Surface().isNull()) p.drawImage(0, 0, form_->Surface());
+    if (form_->AutoRedraw()) p.drawImage(0, 0, form_->Surface());
     else p.fillRect(rect(), ToQColor(form_->BackColor()));
 }
 

@@ -79,6 +79,8 @@ void Form::SetIcon(const QIcon& icon) {
 }
 
 void Form::SetBackColor(ColorRef c) {
+    // What the window grew by so far takes the colour it had then
+    if (autoRedraw_ && !surface_.isNull()) Surface();
     backColor_ = c;
     client_->update();
 }
@@ -115,18 +117,28 @@ void Form::SetTopmost(bool on) {
 
 void Form::SetAutoRedraw(bool on) {
     autoRedraw_ = on;
-    if (on && surface_.size() != client_->size()) {
-        QImage img(client_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        img.fill(ToQColor(backColor_));
-        QPainter p(&img);
-        if (!surface_.isNull()) p.drawImage(0, 0, surface_);
-        surface_ = img;
-    }
     client_->update();
 }
 
+// The surface follows the client area's size when it is next used, not at every resize:
+// what was painted stays at its place, the new part takes the back colour.
 QImage& Form::Surface() {
-    if (surface_.isNull()) SetAutoRedraw(autoRedraw_ || true);
+    const QSize size = client_->size().expandedTo(QSize(1, 1));
+    if (surface_.size() != size) {
+        QImage img(size, QImage::Format_RGB32);
+        if (surface_.isNull()) {
+            autoRedraw_ = true;  // painting on the form keeps what is painted
+            img.fill(ToQColor(backColor_));
+        } else {
+            QPainter p(&img);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, surface_);
+            const QColor back = ToQColor(backColor_);
+            p.fillRect(surface_.width(), 0, size.width() - surface_.width(), size.height(), back);
+            p.fillRect(0, surface_.height(), surface_.width(), size.height() - surface_.height(), back);
+        }  // the painter ends before the image is kept, so it is not copied
+        surface_ = img;
+    }
     return surface_;
 }
 
@@ -140,7 +152,7 @@ void Form::PaintPicture(const QPixmap& picture, double x, double y, double w, do
 }
 
 void Form::Cls() {
-    if (!surface_.isNull()) surface_.fill(ToQColor(backColor_));
+    if (!surface_.isNull()) Surface().fill(ToQColor(backColor_));
     client_->update();
 }
 
@@ -152,7 +164,6 @@ void Form::Relayout() {
     int cw = std::max(0, outerW_ - 2 * cl);
     int ch = std::max(0, outerH_ - ct - (border_ == BorderNone ? 0 : GetSystemMetrics(SM_CYFRAME)));
     client_->setGeometry(cl, ct, cw, ch);
-    if (autoRedraw_) SetAutoRedraw(true);
     // A borderless window has no frame to paint
     if (border_ != BorderNone && nc_.size() != size()) {
         nc_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);

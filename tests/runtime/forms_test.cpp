@@ -78,6 +78,53 @@ TEST(Forms, OuterSizeAndControlPlacesInTwips) {
     EXPECT_GT(f.Label1.Width(), 0);
 }
 
+// A borderless form with a kept surface, 100 x 100 pixels.
+class Canvas : public Form {
+public:
+    Canvas() {
+        SetBorderStyle(BorderNone);
+        SetBackColor(RGB(0, 0, 255));
+        SetAutoRedraw(true);
+        SetSize(1500, 1500);
+    }
+};
+
+QPixmap Filled(QColor c) {
+    QPixmap p(10, 10);
+    p.fill(c);
+    return p;
+}
+
+// What the client area shows on the screen.
+QImage Shown(Form& f) { return f.Client()->grab().toImage(); }
+
+TEST(Surface, WhatIsPaintedStaysWhenTheFormGrowsAndTheNewPartTakesTheBackColour) {
+    Harness h;
+    Canvas& f = form<Canvas>();
+    f.PaintPicture(Filled(Qt::red), 0, 0, 750, 750);  // 50 x 50 pixels
+    f.SetSize(3000, 3000);
+    EXPECT_EQ(f.Surface().size(), QSize(200, 200));
+    const QImage img = Shown(f);
+    EXPECT_EQ(img.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(70, 70), QColor(Qt::blue));    // the old part, never painted
+    EXPECT_EQ(img.pixelColor(150, 150), QColor(Qt::blue));  // what it grew by
+    EXPECT_EQ(img.pixelColor(10, 150), QColor(Qt::blue));
+}
+
+TEST(Surface, AGrowthBeforeANewBackColourKeepsTheColourItHadThen) {
+    Harness h;
+    Canvas& f = form<Canvas>();
+    f.PaintPicture(Filled(Qt::red), 0, 0, 750, 750);
+    f.SetSize(3000, 1500);
+    f.SetBackColor(RGB(0, 255, 0));
+    f.SetSize(3000, 3000);
+    const QImage img = Shown(f);
+    EXPECT_EQ(img.pixelColor(150, 50), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(150, 150), QColor(Qt::green));
+    f.Cls();
+    EXPECT_EQ(Shown(f).pixelColor(10, 10), QColor(Qt::green));
+}
+
 TEST(Controls, KeyPressCanReplaceOrDropTheKey) {
     Harness h;
     SampleForm& f = form<SampleForm>();

@@ -1,0 +1,207 @@
+// The program on real displays of 1920 x 1080 and 1024 x 768: the seascape fills the
+// screen, the labels are drawn over it without backgrounds, the window is borderless
+// and above the others, and it ends as a person ends it. Each size runs in a display
+// of its own (this program again, under xvfb-run); screenshots go to build/screenshots.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "deck.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(SUITE_DIR "/prog/tarvelle");
+const QString kShots = QStringLiteral(SUITE_DIR "/../screenshots");
+
+QString Output(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+void X(const QStringList& args) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << args.join(' ').toStdString();
+    QTest::qWait(200);
+}
+
+QString FindWindow() {
+    for (int waited = 0; waited < 10000; waited += 100) {
+        QString id = Output(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                      QStringLiteral("--name"), QStringLiteral("^Form1$")});
+        if (!id.isEmpty()) return id.section('\n', 0, 0);
+        QTest::qWait(100);
+    }
+    return QString();
+}
+
+bool Near(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// A running copy of the program in a folder with the tune.
+class Started {
+public:
+    Started() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("RT_LOCK_DIR"), locks_.path());
+        p_.setProcessEnvironment(env);
+        p_.setWorkingDirectory(deck_.Path());
+        p_.start(kProgram, {});
+        id_ = FindWindow();
+        QTest::qWait(1500);  // the window painted and the first clock ticks shown
+    }
+    ~Started() {
+        if (p_.state() == QProcess::NotRunning) return;
+        p_.kill();
+        p_.waitForFinished(5000);
+    }
+    QProcess& Process() { return p_; }
+    const QString& Window() const { return id_; }
+    // Already ended while the test waited for its input, or ends within `ms`
+    bool EndsWithin(int ms) {
+        if (p_.state() != QProcess::NotRunning) p_.waitForFinished(ms);
+        return p_.state() == QProcess::NotRunning && p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0;
+    }
+
+private:
+    Deck deck_{Deck::Files{{QStringLiteral("muz/muzz.mid"), ShippedTune()}}};
+    QTemporaryDir locks_;
+    QProcess p_;
+    QString id_;
+};
+
+QStringList Mouse(int x, int y) { return {QStringLiteral("mousemove"), QString::number(x), QString::number(y)}; }
+
+// ---------------------------------------------------------------- on one display
+
+class RealScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("TARVELLE_SCREEN")) GTEST_SKIP() << "runs inside a display of its own";
+        if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
+        size_ = QGuiApplication::primaryScreen()->geometry().size();
+    }
+    QSize size_;
+};
+
+TEST_F(RealScreen, SeascapeFillsTheScreenUnderTransparentLabels) {
+    Started s;
+    ASSERT_FALSE(s.Window().isEmpty());
+    const int w = size_.width(), h = size_.height();
+
+    // Borderless, above the others, over the whole screen
+    const QString geometry = Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), s.Window()});
+    EXPECT_TRUE(geometry.contains(QStringLiteral("X=0\n")) && geometry.contains(QStringLiteral("Y=0\n"))) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains(QStringLiteral("WIDTH=%1\n").arg(w))) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains(QStringLiteral("HEIGHT=%1\n").arg(h))) << geometry.toStdString();
+    const QString props = Output(QStringLiteral("xprop"), {QStringLiteral("-id"), s.Window()});
+    EXPECT_TRUE(props.contains(QStringLiteral("_NET_WM_STATE_ABOVE"))) << props.toStdString();
+    const QRegularExpression noDecorations(QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = 0x[0-9a-f]+, 0x[0-9a-f]+, 0x0"));
+    EXPECT_TRUE(props.contains(noDecorations)) << props.toStdString();
+
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QDir().mkpath(kShots);
+    shot.save(kShots + QStringLiteral("/tarvelle_%1x%2.png").arg(w).arg(h));
+    ASSERT_EQ(shot.size(), size_);
+
+    // The background: the seascape stretched over the screen, where no control stands
+    const QImage sea = QImage(QStringLiteral(SUITE_TEST_DIR "/../calendar/assets/pictures/tarvelle_seascape.jpg"))
+                           .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (QPoint p : {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4), QPoint(w / 2, h - 10),
+                     QPoint(w / 4, h * 15 / 16)})
+        EXPECT_TRUE(Near(shot.pixelColor(p), sea.pixelColor(p), 14)) << p.x() << "," << p.y();
+
+    // The title: blue letters, and between them the background, not a box of colour
+    const int dy = (h - 768) / 2;
+    const QRect title(w / 2 - 200, 256 + dy + 4, 400, 34);
+    int blue = 0, background = 0;
+    for (int y = title.top(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x <= title.right(); ++x) {
+            QColor c = shot.pixelColor(x, y);
+            if (c.blue() > 180 && c.red() < 90 && c.green() < 90) ++blue;
+            else if (Near(c, sea.pixelColor(x, y), 14)) ++background;
+        }
+    const int area = title.width() * title.height();
+    EXPECT_GT(blue, area / 20);
+    EXPECT_GT(background, area / 2);
+
+    // A month name and its day numbers: dark letters over the background
+    const int dx = (w - 1024) / 2;
+    const QRect january(48 + dx, 104 + dy, 120, 110);
+    int dark = 0;
+    for (int y = january.top(); y <= january.bottom(); ++y)
+        for (int x = january.left(); x <= january.right(); ++x)
+            if (shot.pixelColor(x, y).lightness() < 40)
+                ++dark;
+    EXPECT_GT(dark, 150);
+
+    // The clock: green figures on September's Tuesday row, centred
+    const int clockTop = (8760 + 240) / 15 + dy;
+    int green = 0;
+    for (int y = clockTop; y < clockTop + 36; ++y)
+        for (int x = w / 2 - 67; x < w / 2 + 67; ++x) {
+            QColor c = shot.pixelColor(x, y);
+            if (c.green() > 200 && c.red() < 90 && c.blue() < 90) ++green;
+        }
+    EXPECT_GT(green, 200);
+    EXPECT_EQ(s.Process().state(), QProcess::Running);
+}
+
+TEST_F(RealScreen, KeysAndClicksEndItOnlyAsTheyShould) {
+    {
+        Started s;
+        ASSERT_FALSE(s.Window().isEmpty());
+        X({QStringLiteral("windowfocus"), QStringLiteral("--sync"), s.Window()});
+        // Movement, clicks on a day cell and on the title, keys that type nothing
+        const int dx = (size_.width() - 1024) / 2, dy = (size_.height() - 768) / 2;
+        X(Mouse(10, 10));
+        X(Mouse(size_.width() - 20, size_.height() - 20));
+        X(Mouse(88 + 5 + dx, 104 + 6 + dy) << QStringLiteral("click") << QStringLiteral("1"));  // January's 15
+        X(Mouse(size_.width() / 2, 256 + 20 + dy) << QStringLiteral("click") << QStringLiteral("1"));
+        for (const char* key : {"Left", "F5", "Shift_L", "Control_L", "Alt_L"})
+            X({QStringLiteral("key"), QString::fromLatin1(key)});
+        EXPECT_EQ(s.Process().state(), QProcess::Running);
+        X({QStringLiteral("key"), QStringLiteral("Escape")});
+        EXPECT_TRUE(s.EndsWithin(5000));
+    }
+    {
+        Started s;
+        ASSERT_FALSE(s.Window().isEmpty());
+        X(Mouse(5, size_.height() - 5) << QStringLiteral("click") << QStringLiteral("1"));
+        EXPECT_TRUE(s.EndsWithin(5000));
+    }
+}
+
+// ---------------------------------------------------------------- the two displays
+
+TEST(Displays, EachSizeInADisplayOfItsOwn) {
+    if (!qEnvironmentVariableIsEmpty("TARVELLE_SCREEN")) GTEST_SKIP();
+    if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
+    for (const char* size : {"1920x1080", "1024x768"}) {
+        SCOPED_TRACE(size);
+        QProcess inner;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TARVELLE_SCREEN"), QString::fromLatin1(size));
+        inner.setProcessEnvironment(env);
+        inner.setProcessChannelMode(QProcess::MergedChannels);
+        inner.start(QStringLiteral("xvfb-run"),
+                    {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 %1x24").arg(QLatin1String(size)),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=RealScreen.*")});
+        ASSERT_TRUE(inner.waitForFinished(100000));
+        const QString out = QString::fromUtf8(inner.readAll());
+        EXPECT_EQ(inner.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << out.toStdString();
+    }
+}
+
+}  // namespace

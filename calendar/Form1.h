@@ -155,8 +155,13 @@ public:
 private:
     void Design();
     void DesignMonths();
+    // The holiday of the day in its design font, or smaller where it would run over the
+    // grids of July and August.
+    void FitHolidayCaption();
+    double HolidayRoom();
     std::vector<std::unique_ptr<rt::Label>> headers_;  // 7 a month, Monday first
     std::vector<rt::Label*> labels_;
+    rt::FontSpec holidayFont_;
 };
 
 }  // namespace tarvelle

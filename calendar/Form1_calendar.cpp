@@ -1,6 +1,9 @@
 // The month grids, the holiday of the day and the recolouring of a month.
 #include "Form1.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "calendar/core/MonthGrid.h"
 
 namespace tarvelle {
@@ -66,7 +69,43 @@ void Form1::ShowDayHoliday() {
     todayDate = rt::Today();
     const auto e = core::DayHolidayOf({todayDate.year(), todayDate.month(), todayDate.day()});
     if (e.colour) Label113.SetForeColor(*e.colour);
-    if (e.caption) Label113.SetCaption(Text(*e.caption));
+    if (e.caption) {
+        Label113.SetCaption(Text(*e.caption));
+        FitHolidayCaption();
+    }
+}
+
+// Room for the holiday, centred on the screen, between July's grid on the left and
+// August's on the right, with a small gap to each.
+double Form1::HolidayRoom() {
+    constexpr double kGap = 120;
+    double left = 0, right = ScreenWidth();
+    for (int r = 0; r < kWeekdays; ++r) {
+        left = std::max(left, WeekdayHeader(6, r).Left() + WeekdayHeader(6, r).Width());
+        right = std::min(right, WeekdayHeader(7, r).Left());
+    }
+    for (int k = 0; k < kMonthCells; ++k) {
+        rt::Label& july = MonthCells(6)[k];
+        left = std::max(left, july.Left() + july.Width());
+        right = std::min(right, MonthCells(7)[k].Left());
+    }
+    const double middle = ScreenWidth() / 2;
+    return 2 * (std::min(middle - left, right - middle) - kGap);
+}
+
+void Form1::FitHolidayCaption() {
+    rt::FontSpec font = holidayFont_;
+    Label113.SetFont(font);
+    const double room = HolidayRoom();
+    if (Label113.Width() <= room) return;
+    // Quarter points smaller until the widest line fits; never below the grids' own size
+    constexpr double kSmallest = 8.25;
+    font.points = std::max(kSmallest, std::floor(font.points * room / Label113.Width() * 4) / 4);
+    Label113.SetFont(font);
+    while (Label113.Width() > room && font.points > kSmallest) {
+        font.points -= 0.25;
+        Label113.SetFont(font);
+    }
 }
 
 void Form1::RecolorMonth(int month) {

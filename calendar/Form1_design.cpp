@@ -108,6 +108,7 @@ void Form1::Design() {
     Label112.SetMouseIcon(pointer);
 
     text(Label113, 2880, 6600, 105, 465, {QStringLiteral("Times New Roman"), 20.25, true}, rt::RGB(128, 0, 0), true);
+    holidayFont_ = Label113.Font();
     Label113.SetToolTip(QStringLiteral("Выбор шрифта - щелчком мышки"));
     Label113.SetMouseIcon(pointer);
 

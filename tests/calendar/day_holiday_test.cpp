@@ -111,3 +111,52 @@ TEST(DayHoliday, AClickBeforeTheFirstTickStopsItForTheRun) {
     EXPECT_EQ(c.f.Label113.Caption(), QString());
     EXPECT_EQ(c.f.Label113.ForeColor(), picked);
 }
+
+namespace {
+QRectF Place(const rt::Label& l) { return QRectF(l.Left(), l.Top(), l.Width(), l.Height()); }
+
+// What of July's and August's grids the holiday label covers: none is "".
+std::string Covered(Calendar& c) {
+    const QRectF holiday = Place(c.f.Label113);
+    for (int m : {6, 7}) {
+        for (int r = 0; r < tarvelle::kWeekdays; ++r)
+            if (holiday.intersects(Place(c.f.WeekdayHeader(m, r)))) return "header " + std::to_string(m) + "/" + std::to_string(r);
+        for (int k = 0; k < tarvelle::kMonthCells; ++k)
+            if (holiday.intersects(Place(c.f.MonthCells(m)[k]))) return "cell " + std::to_string(m) + "/" + std::to_string(k);
+    }
+    return "";
+}
+}  // namespace
+
+TEST(DayHoliday, ALongCaptionIsWrittenSmallerNotOverTheGrids) {
+    struct Case {
+        const char* what;
+        QDateTime start;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"7 July 2024, Chesma on a Sunday", At(2024, 7, 7), true},
+        {"24 December, Izmail", At(2026, 12, 24), true},
+        {"7 November, Moscow freed", At(2026, 11, 7), false},
+        {"2 February, Stalingrad", At(2026, 2, 2), false},
+        {"7 July 2026, Chesma in two lines", At(2026, 7, 7), false},
+        {"23 February", At(2026, 2, 23), false},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        Calendar c(cs.start);
+        Advance(3000);  // written, then centred
+        const rt::Label& l = c.f.Label113;
+        ASSERT_FALSE(l.Caption().isEmpty());
+        EXPECT_EQ(Covered(c), "");
+        EXPECT_NEAR(l.Left() + l.Width() / 2, tarvelle::ScreenWidth() / 2, 15);
+        EXPECT_EQ(l.Font().family, QStringLiteral("Times New Roman"));
+        EXPECT_TRUE(l.Font().bold);
+        if (cs.smaller) {
+            EXPECT_LT(l.Font().points, 20.25);
+            EXPECT_GE(l.Font().points, 14);  // still the largest text under the title
+        } else {
+            EXPECT_EQ(l.Font().points, 20.25);
+        }
+    }
+}

@@ -2,7 +2,6 @@
 #include "Form1.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "calendar/core/MonthGrid.h"
 
@@ -97,11 +96,8 @@ void Form1::FitHolidayCaption() {
     rt::FontSpec font = holidayFont_;
     Label113.SetFont(font);
     const double room = HolidayRoom();
-    if (Label113.Width() <= room) return;
     // Quarter points smaller until the widest line fits; never below the grids' own size
     constexpr double kSmallest = 8.25;
-    font.points = std::max(kSmallest, std::floor(font.points * room / Label113.Width() * 4) / 4);
-    Label113.SetFont(font);
     while (Label113.Width() > room && font.points > kSmallest) {
         font.points -= 0.25;
         Label113.SetFont(font);

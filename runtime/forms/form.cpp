@@ -126,16 +126,12 @@ QImage& Form::Surface() {
     const QSize size = client_->size().expandedTo(QSize(1, 1));
     if (surface_.size() != size) {
         QImage img(size, QImage::Format_RGB32);
+        img.fill(ToQColor(backColor_));
         if (surface_.isNull()) {
             autoRedraw_ = true;  // painting on the form keeps what is painted
-            img.fill(ToQColor(backColor_));
         } else {
             QPainter p(&img);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, surface_);
-            const QColor back = ToQColor(backColor_);
-            p.fillRect(surface_.width(), 0, size.width() - surface_.width(), size.height(), back);
-            p.fillRect(0, surface_.height(), surface_.width(), size.height() - surface_.height(), back);
         }  // the painter ends before the image is kept, so it is not copied
         surface_ = img;
     }

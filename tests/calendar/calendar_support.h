@@ -1,8 +1,10 @@
 #pragma once
 // The screensaver window of a run that starts at a given moment of the virtual clock, in
 // a folder without music or picture, and its day cells by month and day.
+#include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <cstdlib>
 
 #include "Form1.h"
 #include "deck.h"
@@ -15,6 +17,12 @@ constexpr rt::ColorRef kBlue = rt::RGB(0, 0, 255);
 constexpr rt::ColorRef kYellow = rt::RGB(255, 255, 0);
 constexpr rt::ColorRef kDarkRed = rt::RGB(128, 0, 0);
 constexpr rt::ColorRef kBlack = rt::RGB(0, 0, 0);
+
+// Colours alike within `tolerance` in each channel: a picture as drawn against its source.
+inline bool Near(QColor a, QColor b, int tolerance = 12) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
 
 inline QDateTime At(int y, int m, int d, int hh = 12, int mm = 0, int ss = 0, int ms = 0) {
     return QDateTime(QDate(y, m, d), QTime(hh, mm, ss, ms));

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "Form1.h"
-#include "deck.h"
+#include "calendar_support.h"
 #include "runtime/testing/testing.h"
 
+using calendar_test::Near;
 using rt::testing::Harness;
 using tarvelle::Form1;
 
@@ -199,11 +200,6 @@ QByteArray SolidJpeg(QColor c) {
     b.open(QIODevice::WriteOnly);
     img.save(&b, "JPG", 95);
     return bytes;
-}
-
-bool Near(QColor a, QColor b, int tolerance = 12) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 TEST(Loading, FillsTheScreenWithTheBuiltInSeascape) {

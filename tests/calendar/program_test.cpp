@@ -12,33 +12,13 @@
 
 #include "deck.h"
 #include "gtest/gtest.h"
+#include "tests/support/two_starts.h"
 
 namespace {
 
 const QString kProgram = QStringLiteral(SUITE_DIR "/prog/tarvelle");
 
-// A started copy of the program on the offscreen platform, ended by the test.
-class Copy {
-public:
-    Copy(const Deck& deck, const QString& locks, const QStringList& extra = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("RT_LOCK_DIR"), locks);
-        for (const QString& kv : extra) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
-        p_.setProcessEnvironment(env);
-        p_.setWorkingDirectory(deck.Path());
-        p_.start(kProgram, {});
-    }
-    ~Copy() {
-        if (p_.state() == QProcess::NotRunning) return;
-        p_.kill();
-        p_.waitForFinished(5000);
-    }
-    QProcess& Process() { return p_; }
-
-private:
-    QProcess p_;
-};
+const QString kOffscreen = QStringLiteral("QT_QPA_PLATFORM=offscreen");
 
 // Whether some process holds the program's lock.
 bool LockHeld(const QString& locks) {
@@ -73,12 +53,12 @@ Loudness Measure(const QByteArray& pcm) {
 QByteArray Captured(const Deck& deck, double seconds, int limitMs = 20000) {
     QTemporaryDir locks;
     const QString file = deck.Path() + QStringLiteral("/captured.raw");
-    Copy copy(deck, locks.path(),
-              {QStringLiteral("SDL_AUDIODRIVER=disk"), QStringLiteral("SDL_DISKAUDIOFILE=") + file});
-    EXPECT_TRUE(copy.Process().waitForStarted(5000));
+    two_starts::Program copy(kProgram, deck.Path(), locks,
+                             {kOffscreen, QStringLiteral("SDL_AUDIODRIVER=disk"), QStringLiteral("SDL_DISKAUDIOFILE=") + file});
+    EXPECT_TRUE(copy.process.waitForStarted(5000));
     const qint64 wanted = static_cast<qint64>(seconds * 44100) * 4;
     for (int waited = 0; waited < limitMs && QFileInfo(file).size() < wanted; waited += 100) QThread::msleep(100);
-    EXPECT_EQ(copy.Process().state(), QProcess::Running) << copy.Process().readAllStandardError().toStdString();
+    EXPECT_EQ(copy.process.state(), QProcess::Running) << copy.process.readAllStandardError().toStdString();
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -104,18 +84,18 @@ TEST(Program, SecondCopyEndsWithoutAWordTheFirstRunsOn) {
     if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
     Deck deck;
     QTemporaryDir locks;
-    Copy first(deck, locks.path());
-    ASSERT_TRUE(first.Process().waitForStarted(5000));
+    two_starts::Program first(kProgram, deck.Path(), locks, {kOffscreen});
+    ASSERT_TRUE(first.process.waitForStarted(5000));
     for (int waited = 0; waited < 10000 && !LockHeld(locks.path()); waited += 50) QThread::msleep(50);
     ASSERT_TRUE(LockHeld(locks.path()));
 
-    Copy second(deck, locks.path());
+    two_starts::Program second(kProgram, deck.Path(), locks, {kOffscreen});
     // A box would wait for an answer; the second copy ends by itself at once
-    ASSERT_TRUE(second.Process().waitForFinished(10000));
-    EXPECT_EQ(second.Process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.Process().exitCode(), 0);
+    ASSERT_TRUE(second.process.waitForFinished(10000));
+    EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process.exitCode(), 0);
     QThread::msleep(300);
-    EXPECT_EQ(first.Process().state(), QProcess::Running);
+    EXPECT_EQ(first.process.state(), QProcess::Running);
     EXPECT_TRUE(LockHeld(locks.path()));
 }
 

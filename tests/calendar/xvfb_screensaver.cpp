@@ -8,12 +8,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
-#include "deck.h"
+#include "calendar_support.h"
 #include "gtest/gtest.h"
+#include "tests/support/two_starts.h"
+
+using calendar_test::Near;
 
 namespace {
 
@@ -32,51 +34,27 @@ void X(const QStringList& args) {
     QTest::qWait(200);
 }
 
-QString FindWindow() {
-    for (int waited = 0; waited < 10000; waited += 100) {
-        QString id = Output(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                      QStringLiteral("--name"), QStringLiteral("^Form1$")});
-        if (!id.isEmpty()) return id.section('\n', 0, 0);
-        QTest::qWait(100);
-    }
-    return QString();
-}
-
-bool Near(QColor a, QColor b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// A running copy of the program in a folder with the tune.
+// A running copy of the program on the display, in a folder with the tune.
 class Started {
 public:
     Started() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("RT_LOCK_DIR"), locks_.path());
-        p_.setProcessEnvironment(env);
-        p_.setWorkingDirectory(deck_.Path());
-        p_.start(kProgram, {});
-        id_ = FindWindow();
+        const QStringList ids = two_starts::WaitForWindows(QStringLiteral("Form1"));
+        if (!ids.isEmpty()) id_ = ids.first();
         QTest::qWait(1500);  // the window painted and the first clock ticks shown
     }
-    ~Started() {
-        if (p_.state() == QProcess::NotRunning) return;
-        p_.kill();
-        p_.waitForFinished(5000);
-    }
-    QProcess& Process() { return p_; }
+    QProcess& Process() { return program_.process; }
     const QString& Window() const { return id_; }
     // Already ended while the test waited for its input, or ends within `ms`
     bool EndsWithin(int ms) {
-        if (p_.state() != QProcess::NotRunning) p_.waitForFinished(ms);
-        return p_.state() == QProcess::NotRunning && p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0;
+        QProcess& p = Process();
+        if (p.state() != QProcess::NotRunning) p.waitForFinished(ms);
+        return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
 private:
     Deck deck_{Deck::Files{{QStringLiteral("muz/muzz.mid"), ShippedTune()}}};
     QTemporaryDir locks_;
-    QProcess p_;
+    two_starts::Program program_{kProgram, deck_.Path(), locks_};
     QString id_;
 };
 

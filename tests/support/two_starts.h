@@ -29,13 +29,15 @@ inline QStringList WaitForWindows(const QString& name, int ms = 10000) {
     return ids;
 }
 
-// A started program of the suite, ended when it goes out of scope.
+// A started program of the suite, ended when it goes out of scope. On the display,
+// unless `settings` (NAME=value each) choose otherwise.
 class Program {
 public:
-    Program(const QString& path, const QString& folder, const QTemporaryDir& locks) {
+    Program(const QString& path, const QString& folder, const QTemporaryDir& locks, const QStringList& settings = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("RT_LOCK_DIR"), locks.path());
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        for (const QString& kv : settings) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(folder);
         process.start(path, {});

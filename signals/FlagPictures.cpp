@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <array>
 #include <cmath>
 
 namespace zeltan {
@@ -17,34 +18,39 @@ QColor ToColor(flags::Colour c) {
     return QColor(v.r, v.g, v.b);
 }
 
-// The narrow end of a numeral or answering pennant: this share of the hoist's height.
-constexpr double kPennantEnd = 0.36;
-// Where a swallow-tail's notch ends, as a share of the length.
-constexpr double kNotchDepth = 0.75;
+// The nominal box in which outlines and patterns are measured, stretched to the picture.
+constexpr double kNominalHeight = 180;
+double NominalWidth(Outline outline) { return outline == Outline::Pennant ? 360 : 240; }
+
+struct Box {
+    double w, h;    // the picture's size in pixels
+    double sx, sy;  // pixels to a nominal unit
+    Box(Outline outline, double width, double height)
+        : w(width), h(height), sx(width / NominalWidth(outline)), sy(height / kNominalHeight) {}
+    QPointF At(double u, double v) const { return QPointF(u * sx, v * sy); }
+    // A block between nominal edges, its edges on whole pixels
+    QRectF Block(double u0, double v0, double u1, double v1) const {
+        const double l = std::round(u0 * sx), t = std::round(v0 * sy);
+        return QRectF(l, t, std::round(u1 * sx) - l, std::round(v1 * sy) - t);
+    }
+};
 
 QPainterPath OutlinePath(Outline outline, double w, double h) {
+    const Box b(outline, w, h);
     QPolygonF poly;
     switch (outline) {
-    case Outline::Rectangle: poly << QPointF(0, 0) << QPointF(w, 0) << QPointF(w, h) << QPointF(0, h); break;
+    case Outline::Rectangle: poly << b.At(0, 0) << b.At(240, 0) << b.At(240, 180) << b.At(0, 180); break;
     case Outline::SwallowTail:
-        poly << QPointF(0, 0) << QPointF(w, 0) << QPointF(w * kNotchDepth, h / 2) << QPointF(w, h) << QPointF(0, h);
+        poly << b.At(0, 0) << b.At(240, 0) << b.At(180, 90) << b.At(240, 180) << b.At(0, 180);
         break;
-    case Outline::Pennant: {
-        const double inset = h * (1 - kPennantEnd) / 2;
-        poly << QPointF(0, 0) << QPointF(w, inset) << QPointF(w, h - inset) << QPointF(0, h);
-        break;
-    }
-    case Outline::Triangle: poly << QPointF(0, 0) << QPointF(w, h / 2) << QPointF(0, h); break;
+    case Outline::Pennant: poly << b.At(0, 0) << b.At(360, 60) << b.At(360, 120) << b.At(0, 180); break;
+    case Outline::Triangle: poly << b.At(0, 0) << b.At(240, 90) << b.At(0, 180); break;
     }
     QPainterPath path;
     path.addPolygon(poly);
     path.closeSubpath();
     return path;
 }
-
-// Where the hoist part's centre lies: a tapered flag carries its disc or cross nearer
-// the hoist, where it is wide.
-double CentreX(Outline outline, double w) { return outline == Outline::Rectangle ? w / 2 : w * 0.3; }
 
 void Fill(QPainter& p, const QPolygonF& poly, flags::Colour c) {
     p.setBrush(ToColor(c));
@@ -53,106 +59,108 @@ void Fill(QPainter& p, const QPolygonF& poly, flags::Colour c) {
 
 void Fill(QPainter& p, const QRectF& r, flags::Colour c) { p.fillRect(r, ToColor(c)); }
 
-void PaintPattern(QPainter& p, const flags::Flag& f, double w, double h) {
+// Where the bands of a flag part: the running shares of its weights, 0 to 1.
+std::array<double, 7> BandEdges(const flags::Flag& f, int n) {
+    std::array<double, 7> edges{};
+    double total = 0;
+    for (int k = 0; k < n; ++k) total += f.weights[k] ? f.weights[k] : 1;
+    double run = 0;
+    for (int k = 0; k < n; ++k) {
+        run += f.weights[k] ? f.weights[k] : 1;
+        edges[k + 1] = run / total;
+    }
+    return edges;
+}
+
+void PaintPattern(QPainter& p, const flags::Flag& f, const Box& b) {
     const auto& c = f.colours;
     const int n = f.colourCount;
+    const double W = NominalWidth(f.outline), H = kNominalHeight;
+    const QRectF all(0, 0, b.w, b.h);
     switch (f.pattern) {
-    case Pattern::Plain: Fill(p, QRectF(0, 0, w, h), c[0]); break;
-    case Pattern::VerticalBands:
-        for (int k = 0; k < n; ++k) {
-            const double l = std::round(w * k / n), r = std::round(w * (k + 1) / n);
-            Fill(p, QRectF(l, 0, r - l, h), c[k]);
-        }
+    case Pattern::Plain: Fill(p, all, c[0]); break;
+    case Pattern::VerticalBands: {
+        const auto e = BandEdges(f, n);
+        for (int k = 0; k < n; ++k) Fill(p, b.Block(W * e[k], 0, W * e[k + 1], H), c[k]);
         break;
-    case Pattern::HorizontalBands:
-        for (int k = 0; k < n; ++k) {
-            const double t = std::round(h * k / n), b = std::round(h * (k + 1) / n);
-            Fill(p, QRectF(0, t, w, b - t), c[k]);
-        }
+    }
+    case Pattern::HorizontalBands: {
+        const auto e = BandEdges(f, n);
+        for (int k = 0; k < n; ++k) Fill(p, b.Block(0, H * e[k], W, H * e[k + 1]), c[k]);
         break;
+    }
     case Pattern::Quarters: {
-        const double mx = std::round(w / 2), my = std::round(h / 2);
-        Fill(p, QRectF(0, 0, mx, my), c[0]);
-        Fill(p, QRectF(mx, 0, w - mx, my), c[1]);
-        Fill(p, QRectF(0, my, mx, h - my), c[2]);
-        Fill(p, QRectF(mx, my, w - mx, h - my), c[3]);
+        const double mu = W * BandEdges(f, 2)[1];
+        Fill(p, b.Block(0, 0, mu, 90), c[0]);
+        Fill(p, b.Block(mu, 0, W, 90), c[1]);
+        Fill(p, b.Block(0, 90, mu, H), c[2]);
+        Fill(p, b.Block(mu, 90, W, H), c[3]);
         break;
     }
     case Pattern::Disc: {
-        Fill(p, QRectF(0, 0, w, h), c[0]);
-        const double r = h * 0.3;
+        // Round in the picture whatever its stretch: the radius follows the height
+        Fill(p, all, c[0]);
+        const double r = (f.outline == Outline::Rectangle ? 54 : 45) * b.sy;
         p.setBrush(ToColor(c[1]));
-        p.drawEllipse(QPointF(CentreX(f.outline, w), h / 2), r, r);
+        p.drawEllipse(b.At(120, 90), r, r);
         break;
     }
-    case Pattern::Cross: {
-        Fill(p, QRectF(0, 0, w, h), c[0]);
-        const double bar = std::round(h / 5), cx = std::round(CentreX(f.outline, w)), cy = std::round(h / 2);
-        Fill(p, QRectF(cx - bar / 2, 0, bar, h), c[1]);
-        Fill(p, QRectF(0, cy - bar / 2, w, bar), c[1]);
+    case Pattern::Cross:
+        Fill(p, all, c[0]);
+        Fill(p, b.Block(102, 0, 138, H), c[1]);
+        Fill(p, b.Block(0, 72, W, 108), c[1]);
         break;
-    }
-    case Pattern::Saltire: {
-        Fill(p, QRectF(0, 0, w, h), c[0]);
-        const double half = h / 10;  // half the arm's width, across the arm's length
-        const double dx = half * std::hypot(w, h) / h, dy = half * std::hypot(w, h) / w;
-        Fill(p, QPolygonF() << QPointF(0, 0) << QPointF(dx, 0) << QPointF(w, h - dy) << QPointF(w, h)
-                            << QPointF(w - dx, h) << QPointF(0, dy), c[1]);
-        Fill(p, QPolygonF() << QPointF(w, 0) << QPointF(w, dy) << QPointF(dx, h) << QPointF(0, h)
-                            << QPointF(0, h - dy) << QPointF(w - dx, 0), c[1]);
+    case Pattern::Saltire:
+        Fill(p, all, c[0]);
+        Fill(p, QPolygonF() << b.At(0, 0) << b.At(30, 0) << b.At(240, 157.5) << b.At(240, 180) << b.At(210, 180)
+                            << b.At(0, 22.5), c[1]);
+        Fill(p, QPolygonF() << b.At(210, 0) << b.At(240, 0) << b.At(240, 22.5) << b.At(30, 180) << b.At(0, 180)
+                            << b.At(0, 157.5), c[1]);
         break;
-    }
     case Pattern::Lozenge:
-        Fill(p, QRectF(0, 0, w, h), c[0]);
-        Fill(p, QPolygonF() << QPointF(w / 2, 0) << QPointF(w, h / 2) << QPointF(w / 2, h) << QPointF(0, h / 2), c[1]);
+        Fill(p, all, c[0]);
+        Fill(p, QPolygonF() << b.At(120, 0) << b.At(240, 90) << b.At(120, 180) << b.At(0, 90), c[1]);
         break;
-    case Pattern::CentreSquare: {
-        Fill(p, QRectF(0, 0, w, h), c[0]);
-        const double side = std::round(h / 2);
-        Fill(p, QRectF(std::round((w - side) / 2), std::round((h - side) / 2), side, side), c[1]);
+    case Pattern::CentreBlock:
+        Fill(p, all, c[0]);
+        Fill(p, b.Block(60, 45, 180, 135), c[1]);
         break;
-    }
-    case Pattern::Nested: {
-        const double step = std::round(h / 6);
-        Fill(p, QRectF(0, 0, w, h), c[0]);
-        Fill(p, QRectF(step, step, w - 2 * step, h - 2 * step), c[1]);
-        Fill(p, QRectF(2 * step, 2 * step, w - 4 * step, h - 4 * step), c[2]);
+    case Pattern::Nested:
+        Fill(p, all, c[0]);
+        Fill(p, b.Block(40, 30, 200, 150), c[1]);
+        Fill(p, b.Block(80, 60, 160, 120), c[2]);
         break;
-    }
     case Pattern::Chequers:
         for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 4; ++col) {
-                const double l = std::round(w * col / 4), r = std::round(w * (col + 1) / 4);
-                const double t = std::round(h * row / 4), b = std::round(h * (row + 1) / 4);
-                Fill(p, QRectF(l, t, r - l, b - t), c[(row + col) % 2]);
-            }
+            for (int col = 0; col < 4; ++col)
+                Fill(p, b.Block(60 * col, 45 * row, 60 * (col + 1), 45 * (row + 1)), c[(row + col) % 2]);
         break;
     case Pattern::DiagonalHalves:
-        Fill(p, QPolygonF() << QPointF(0, 0) << QPointF(w, h) << QPointF(0, h), c[0]);
-        Fill(p, QPolygonF() << QPointF(0, 0) << QPointF(w, 0) << QPointF(w, h), c[1]);
+        Fill(p, QPolygonF() << b.At(0, 0) << b.At(240, 180) << b.At(0, 180), c[0]);
+        Fill(p, QPolygonF() << b.At(0, 0) << b.At(240, 0) << b.At(240, 180), c[1]);
         break;
-    case Pattern::DiagonalBands: {
-        // Band j holds the points with j*d <= x - y < (j+1)*d
-        const double d = (w + h) / 10;
-        const int first = static_cast<int>(std::floor(-h / d)) - 1, last = static_cast<int>(std::ceil(w / d));
-        for (int j = first; j <= last; ++j) {
-            const double s0 = j * d, s1 = (j + 1) * d;
-            Fill(p, QPolygonF() << QPointF(s0, 0) << QPointF(s1, 0) << QPointF(s1 + h, h) << QPointF(s0 + h, h),
-                 c[((j % 2) + 2) % 2]);
+    case Pattern::DiagonalBands:
+        // Band j holds the points with j <= 5 (u / W + v / H) < j + 1
+        for (int j = 0; j < 10; ++j) {
+            const double s0 = W * j / 5, s1 = W * (j + 1) / 5;
+            Fill(p, QPolygonF() << b.At(s0, 0) << b.At(s1, 0) << b.At(s1 - W, H) << b.At(s0 - W, H), c[j % 2]);
         }
         break;
-    }
     case Pattern::FourTriangles: {
-        const QPointF m(w / 2, h / 2);
-        Fill(p, QPolygonF() << QPointF(0, 0) << QPointF(w, 0) << m, c[0]);
-        Fill(p, QPolygonF() << QPointF(w, 0) << QPointF(w, h) << m, c[1]);
-        Fill(p, QPolygonF() << QPointF(w, h) << QPointF(0, h) << m, c[2]);
-        Fill(p, QPolygonF() << QPointF(0, h) << QPointF(0, 0) << m, c[3]);
+        const QPointF m = b.At(120, 90);
+        Fill(p, QPolygonF() << b.At(0, 0) << b.At(240, 0) << m, c[0]);
+        Fill(p, QPolygonF() << b.At(240, 0) << b.At(240, 180) << m, c[1]);
+        Fill(p, QPolygonF() << b.At(240, 180) << b.At(0, 180) << m, c[2]);
+        Fill(p, QPolygonF() << b.At(0, 180) << b.At(0, 0) << m, c[3]);
         break;
     }
     case Pattern::HoistTriangle:
-        Fill(p, QRectF(0, 0, w, h), c[1]);
-        Fill(p, QPolygonF() << QPointF(0, 0) << QPointF(w / 2, h / 2) << QPointF(0, h), c[0]);
+        Fill(p, all, c[0]);
+        Fill(p, QPolygonF() << b.At(0, 37.5) << b.At(140, 90) << b.At(0, 142.5), c[1]);
+        break;
+    case Pattern::HoistSquare:
+        Fill(p, all, c[0]);
+        Fill(p, b.Block(0, 60, 60, 120), c[1]);
         break;
     }
 }
@@ -164,13 +172,13 @@ QImage DrawFlag(int index, QSize size) {
     const flags::Flag& f = flags::kFlags[index];
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    const double w = size.width(), h = size.height();
-    const QPainterPath outline = OutlinePath(f.outline, w, h);
+    const Box box(f.outline, size.width(), size.height());
+    const QPainterPath outline = OutlinePath(f.outline, box.w, box.h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setClipPath(outline);
-    PaintPattern(p, f, w, h);
+    PaintPattern(p, f, box);
     p.setClipping(false);
     // The edge, inside the picture so no side is cut
     QPen edge(QColor(64, 64, 64));
@@ -178,7 +186,7 @@ QImage DrawFlag(int index, QSize size) {
     edge.setJoinStyle(Qt::MiterJoin);
     p.setPen(edge);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(OutlinePath(f.outline, w - 1, h - 1).translated(0.5, 0.5));
+    p.drawPath(OutlinePath(f.outline, box.w - 1, box.h - 1).translated(0.5, 0.5));
     return img;
 }
 

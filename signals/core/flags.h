@@ -19,31 +19,36 @@ struct Rgb {
 };
 Rgb ColourValue(Colour c);
 
-// The flag's outline in its box: hoist at the left, fly at the right.
+// The flag's outline in its box: hoist at the left, fly at the right. Each outline has
+// a nominal box, 240 x 180 units (360 x 180 for the pennants), in which the patterns
+// below are measured; a picture stretches it to its own size.
 enum class Outline : std::uint8_t {
     Rectangle,    // the letter flags
-    SwallowTail,  // A and B: the fly cut in a notch to the middle
-    Pennant,      // tapered to a narrow end: numerals and the answering pennant
+    SwallowTail,  // A and B: the fly cut in a notch, its point a quarter of the length in
+    Pennant,      // tapered to a fly end a third of the hoist: numerals and the answering pennant
     Triangle,     // tapered to a point: the substitutes
 };
 
 // The divisions inside the outline; colours are listed as each pattern says.
 enum class Pattern : std::uint8_t {
     Plain,           // one colour
-    VerticalBands,   // equal bands from hoist to fly
-    HorizontalBands, // equal bands from top to bottom
-    Quarters,        // top hoist, top fly, bottom hoist, bottom fly
-    Disc,            // field, disc
-    Cross,           // field, upright cross
-    Saltire,         // field, diagonal cross
+    VerticalBands,   // bands from hoist to fly, widths in the proportion of the weights
+    HorizontalBands, // bands from top to bottom, heights in the proportion of the weights
+    Quarters,        // top hoist, top fly, bottom hoist, bottom fly; parted across at half the
+                     // height, along at the first two weights' proportion
+    Disc,            // field, disc in the middle of the hoist's square
+    Cross,           // field, upright cross through the middle of the hoist's square
+    Saltire,         // field, diagonal cross from corner to corner
     Lozenge,         // field, diamond touching the edges' middles
-    CentreSquare,    // field, square in the middle
-    Nested,          // border, inner border, centre
+    CentreBlock,     // field, a block half the width and half the height in the middle
+    Nested,          // border, inner border, centre: each a sixth of the width and height in
     Chequers,        // 4 x 4 squares, the first colour at the top hoist
     DiagonalHalves,  // lower hoist half, upper fly half (cut from top hoist to bottom fly)
-    DiagonalBands,   // bands slanting down to the fly, alternating the two colours
+    DiagonalBands,   // ten bands rising from the lower hoist to the upper fly ("/"),
+                     // alternating the two colours, the first at the top hoist
     FourTriangles,   // top, fly, bottom, hoist
-    HoistTriangle,   // triangle at the hoist, field
+    HoistTriangle,   // field, a triangle standing on the hoist's middle, the field around it
+    HoistSquare,     // field, a square on the hoist's middle third
 };
 
 struct Flag {
@@ -54,6 +59,8 @@ struct Flag {
     Pattern pattern;
     std::uint8_t colourCount;
     std::array<Colour, 6> colours;
+    // Shares of the bands (or of the quarters' hoist and fly parts); none given: equal
+    std::array<std::uint8_t, 6> weights{};
 };
 
 extern const std::array<Flag, kFlagCount> kFlags;

@@ -1,8 +1,13 @@
-// The flag pictures against the code's flags: a few points of each, in the colour the
-// flag has there, and nothing outside a pennant's or a swallow-tail's outline.
+// The flag pictures against the code's flags: every pixel clear of an edge in the colour
+// the flag has there, and nothing outside a pennant's or a swallow-tail's outline.
 #include <QColor>
 #include <QImage>
+#include <QPolygonF>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "FlagPictures.h"
 #include "flags.h"
@@ -23,74 +28,200 @@ QColor Expected(C c) {
     return QColor(0, 0, 0, 0);
 }
 
-struct Point {
-    double x, y;  // share of the width from the hoist, share of the height from the top
+// The flags as the International Code of Signals shows them, after the public plates
+// (the signal-flags drawings): layers painted one over the other in a nominal box of
+// 240 x 180 units (360 x 180 for the pennants), hoist at the left. A disc stays round
+// in a stretched picture, its radius measured on the height.
+struct Layer {
+    enum Kind { Polygon, Circle } kind;
+    std::vector<QPointF> points;  // the polygon; for a circle its centre
+    double radius;
     C colour;
 };
-
-// The flags as the International Code of Signals shows them.
-const std::vector<std::vector<Point>> kSamples = {
-    /* A */ {{0.2, 0.5, W}, {0.6, 0.2, B}, {0.95, 0.5, None}},
-    /* B */ {{0.3, 0.5, R}, {0.95, 0.5, None}, {0.6, 0.15, R}},
-    /* C */ {{0.5, 0.1, B}, {0.5, 0.3, W}, {0.5, 0.5, R}, {0.5, 0.7, W}, {0.5, 0.9, B}},
-    /* D */ {{0.5, 0.1, Y}, {0.5, 0.4, B}, {0.5, 0.6, B}, {0.5, 0.9, Y}},
-    /* E */ {{0.5, 0.25, B}, {0.5, 0.75, R}},
-    /* F */ {{0.5, 0.5, R}, {0.08, 0.08, W}, {0.92, 0.92, W}, {0.2, 0.5, R}},
-    /* G */ {{0.08, 0.5, Y}, {0.25, 0.5, B}, {0.42, 0.5, Y}, {0.92, 0.5, B}},
-    /* H */ {{0.25, 0.5, W}, {0.75, 0.5, R}},
-    /* I */ {{0.5, 0.5, K}, {0.1, 0.1, Y}, {0.9, 0.9, Y}},
-    /* J */ {{0.5, 0.15, B}, {0.5, 0.5, W}, {0.5, 0.85, B}},
-    /* K */ {{0.25, 0.5, Y}, {0.75, 0.5, B}},
-    /* L */ {{0.25, 0.25, Y}, {0.75, 0.25, K}, {0.25, 0.75, K}, {0.75, 0.75, Y}},
-    /* M */ {{0.5, 0.5, W}, {0.5, 0.1, B}, {0.1, 0.5, B}, {0.05, 0.05, W}},
-    /* N */ {{0.12, 0.12, B}, {0.37, 0.12, W}, {0.12, 0.37, W}, {0.37, 0.37, B}, {0.88, 0.88, B}, {0.62, 0.88, W}},
-    /* O */ {{0.1, 0.8, Y}, {0.9, 0.2, R}},
-    /* P */ {{0.5, 0.5, W}, {0.1, 0.1, B}, {0.9, 0.5, B}},
-    /* Q */ {{0.5, 0.5, Y}, {0.1, 0.9, Y}},
-    /* R */ {{0.5, 0.1, Y}, {0.1, 0.5, Y}, {0.2, 0.2, R}, {0.8, 0.8, R}},
-    /* S */ {{0.5, 0.5, B}, {0.1, 0.1, W}, {0.9, 0.5, W}},
-    /* T */ {{0.15, 0.5, R}, {0.5, 0.5, W}, {0.85, 0.5, B}},
-    /* U */ {{0.25, 0.25, R}, {0.75, 0.25, W}, {0.25, 0.75, W}, {0.75, 0.75, R}},
-    /* V */ {{0.5, 0.5, R}, {0.5, 0.1, W}, {0.1, 0.5, W}},
-    /* W */ {{0.05, 0.5, B}, {0.5, 0.05, B}, {0.2, 0.5, W}, {0.5, 0.5, R}},
-    /* X */ {{0.5, 0.1, B}, {0.1, 0.5, B}, {0.2, 0.2, W}, {0.8, 0.8, W}},
-    /* Y */ {{0.1, 0.5, Y}, {0.3, 0.5, R}},
-    /* Z */ {{0.5, 0.1, Y}, {0.9, 0.5, B}, {0.5, 0.9, R}, {0.1, 0.5, K}},
-    /* 1 */ {{0.3, 0.5, R}, {0.05, 0.1, W}, {0.7, 0.5, W}, {0.95, 0.1, None}},
-    /* 2 */ {{0.3, 0.5, W}, {0.05, 0.1, B}, {0.7, 0.5, B}, {0.95, 0.1, None}},
-    /* 3 */ {{0.15, 0.5, R}, {0.5, 0.5, W}, {0.85, 0.5, B}, {0.95, 0.1, None}},
-    /* 4 */ {{0.1, 0.1, R}, {0.3, 0.15, W}, {0.05, 0.5, W}, {0.7, 0.5, W}, {0.6, 0.35, R}},
-    /* 5 */ {{0.25, 0.5, Y}, {0.75, 0.5, B}, {0.95, 0.1, None}},
-    /* 6 */ {{0.3, 0.25, K}, {0.3, 0.75, W}, {0.95, 0.1, None}},
-    /* 7 */ {{0.3, 0.25, Y}, {0.3, 0.75, R}, {0.95, 0.9, None}},
-    /* 8 */ {{0.1, 0.1, W}, {0.3, 0.15, R}, {0.05, 0.5, R}, {0.7, 0.5, R}, {0.6, 0.35, W}},
-    /* 9 */ {{0.2, 0.25, W}, {0.7, 0.42, K}, {0.2, 0.75, R}, {0.7, 0.58, Y}},
-    /* 0 */ {{0.15, 0.5, Y}, {0.5, 0.5, R}, {0.85, 0.5, Y}},
-    /* answering */ {{0.15, 0.5, R}, {0.5, 0.5, W}, {0.85, 0.5, R}, {0.95, 0.1, None}},
-    /* 1st substitute */ {{0.1, 0.5, Y}, {0.7, 0.5, B}, {0.9, 0.1, None}},
-    /* 2nd substitute */ {{0.2, 0.5, B}, {0.7, 0.5, W}, {0.9, 0.1, None}},
-    /* 3rd substitute */ {{0.2, 0.3, W}, {0.2, 0.7, K}, {0.9, 0.1, None}},
-    /* 4th substitute */ {{0.2, 0.5, R}, {0.7, 0.5, W}, {0.9, 0.9, None}},
+struct Design {
+    double width;                 // nominal width
+    std::vector<QPointF> outline;
+    std::vector<Layer> layers;
 };
 
-TEST(FlagPictures, EveryFlagInItsColours) {
-    ASSERT_EQ(kSamples.size(), static_cast<std::size_t>(flags::kFlagCount));
-    const QSize size(70, 45);  // a display box's inside
-    for (int i = 0; i < flags::kFlagCount; ++i) {
-        SCOPED_TRACE(flags::kFlags[i].letterEntry);
-        const QImage img = zeltan::DrawFlag(i, size);
-        ASSERT_EQ(img.size(), size);
-        for (const Point& p : kSamples[i]) {
-            const QPoint at(static_cast<int>(p.x * size.width()), static_cast<int>(p.y * size.height()));
-            const QColor got = img.pixelColor(at);
-            const QColor want = Expected(p.colour);
-            SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
-            if (p.colour == None) {
-                EXPECT_EQ(got.alpha(), 0);
+Layer Poly(std::vector<QPointF> pts, C c) { return {Layer::Polygon, std::move(pts), 0, c}; }
+Layer Block(double u0, double v0, double u1, double v1, C c) {
+    return Poly({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, c);
+}
+Layer Round(double u, double v, double r, C c) { return {Layer::Circle, {{u, v}}, r, c}; }
+
+const std::vector<QPointF> kRectangle = {{0, 0}, {240, 0}, {240, 180}, {0, 180}};
+const std::vector<QPointF> kSwallowTail = {{0, 0}, {240, 0}, {180, 90}, {240, 180}, {0, 180}};
+const std::vector<QPointF> kPennant = {{0, 0}, {360, 60}, {360, 120}, {0, 180}};
+const std::vector<QPointF> kTriangle = {{0, 0}, {240, 90}, {0, 180}};
+
+Design Flag(std::vector<Layer> layers) { return {240, kRectangle, std::move(layers)}; }
+Design Pennant(std::vector<Layer> layers) { return {360, kPennant, std::move(layers)}; }
+Design Substitute(std::vector<Layer> layers) { return {240, kTriangle, std::move(layers)}; }
+
+std::vector<Layer> Saltire(C field, C cross) {
+    return {Block(0, 0, 240, 180, field),
+            Poly({{0, 0}, {30, 0}, {240, 157.5}, {240, 180}, {210, 180}, {0, 22.5}}, cross),
+            Poly({{210, 0}, {240, 0}, {240, 22.5}, {30, 180}, {0, 180}, {0, 157.5}}, cross)};
+}
+std::vector<Layer> Cross(double width, C field, C cross) {
+    return {Block(0, 0, width, 180, field), Block(102, 0, 138, 180, cross), Block(0, 72, width, 108, cross)};
+}
+std::vector<Layer> Chequers() {
+    std::vector<Layer> l{Block(0, 0, 240, 180, W)};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            if ((row + col) % 2 == 0) l.push_back(Block(60 * col, 45 * row, 60 * col + 60, 45 * row + 45, B));
+    return l;
+}
+std::vector<Layer> Yankee() {
+    std::vector<Layer> l;
+    for (int k = 0; k < 10; ++k) {
+        // Between the lines u / 48 + v / 36 = k and k + 1
+        const double s0 = 48.0 * k, s1 = 48.0 * (k + 1);
+        l.push_back(Poly({{s0, 0}, {s1, 0}, {s1 - 240, 180}, {s0 - 240, 180}}, k % 2 ? R : Y));
+    }
+    return l;
+}
+
+const std::vector<Design> kDesigns = {
+    /* A */ {240, kSwallowTail, {Block(0, 0, 120, 180, W), Block(120, 0, 240, 180, B)}},
+    /* B */ {240, kSwallowTail, {Block(0, 0, 240, 180, R)}},
+    /* C */ Flag({Block(0, 0, 240, 36, B), Block(0, 36, 240, 72, W), Block(0, 72, 240, 108, R),
+                  Block(0, 108, 240, 144, W), Block(0, 144, 240, 180, B)}),
+    /* D */ Flag({Block(0, 0, 240, 36, Y), Block(0, 36, 240, 144, B), Block(0, 144, 240, 180, Y)}),
+    /* E */ Flag({Block(0, 0, 240, 90, B), Block(0, 90, 240, 180, R)}),
+    /* F */ Flag({Block(0, 0, 240, 180, W), Poly({{120, 0}, {240, 90}, {120, 180}, {0, 90}}, R)}),
+    /* G */ Flag({Block(0, 0, 40, 180, Y), Block(40, 0, 80, 180, B), Block(80, 0, 120, 180, Y),
+                  Block(120, 0, 160, 180, B), Block(160, 0, 200, 180, Y), Block(200, 0, 240, 180, B)}),
+    /* H */ Flag({Block(0, 0, 120, 180, W), Block(120, 0, 240, 180, R)}),
+    /* I */ Flag({Block(0, 0, 240, 180, Y), Round(120, 90, 54, K)}),
+    /* J */ Flag({Block(0, 0, 240, 60, B), Block(0, 60, 240, 120, W), Block(0, 120, 240, 180, B)}),
+    /* K */ Flag({Block(0, 0, 120, 180, Y), Block(120, 0, 240, 180, B)}),
+    /* L */ Flag({Block(0, 0, 240, 180, K), Block(0, 0, 120, 90, Y), Block(120, 90, 240, 180, Y)}),
+    /* M */ Flag(Saltire(B, W)),
+    /* N */ Flag(Chequers()),
+    /* O */ Flag({Poly({{0, 0}, {240, 180}, {0, 180}}, Y), Poly({{0, 0}, {240, 0}, {240, 180}}, R)}),
+    /* P */ Flag({Block(0, 0, 240, 180, B), Block(60, 45, 180, 135, W)}),
+    /* Q */ Flag({Block(0, 0, 240, 180, Y)}),
+    /* R */ Flag(Cross(240, R, Y)),
+    /* S */ Flag({Block(0, 0, 240, 180, W), Block(60, 45, 180, 135, B)}),
+    /* T */ Flag({Block(0, 0, 80, 180, R), Block(80, 0, 160, 180, W), Block(160, 0, 240, 180, B)}),
+    /* U */ Flag({Block(0, 0, 240, 180, W), Block(0, 0, 120, 90, R), Block(120, 90, 240, 180, R)}),
+    /* V */ Flag(Saltire(W, R)),
+    /* W */ Flag({Block(0, 0, 240, 180, B), Block(40, 30, 200, 150, W), Block(80, 60, 160, 120, R)}),
+    /* X */ Flag(Cross(240, W, B)),
+    /* Y */ Flag(Yankee()),
+    /* Z */ Flag({Poly({{120, 90}, {0, 0}, {240, 0}}, Y), Poly({{120, 90}, {240, 0}, {240, 180}}, B),
+                  Poly({{120, 90}, {240, 180}, {0, 180}}, R), Poly({{120, 90}, {0, 180}, {0, 0}}, K)}),
+    /* 1 */ Pennant({Block(0, 0, 360, 180, W), Round(120, 90, 45, R)}),
+    /* 2 */ Pennant({Block(0, 0, 360, 180, B), Round(120, 90, 45, W)}),
+    /* 3 */ Pennant({Block(0, 0, 105, 180, R), Block(105, 0, 210, 180, W), Block(210, 0, 360, 180, B)}),
+    /* 4 */ Pennant(Cross(360, R, W)),
+    /* 5 */ Pennant({Block(0, 0, 150, 180, Y), Block(150, 0, 360, 180, B)}),
+    /* 6 */ Pennant({Block(0, 0, 360, 90, K), Block(0, 90, 360, 180, W)}),
+    /* 7 */ Pennant({Block(0, 0, 360, 90, Y), Block(0, 90, 360, 180, R)}),
+    /* 8 */ Pennant(Cross(360, W, R)),
+    /* 9 */ Pennant({Block(0, 0, 150, 90, W), Block(150, 0, 360, 90, K), Block(0, 90, 150, 180, R),
+                     Block(150, 90, 360, 180, Y)}),
+    /* 0 */ Pennant({Block(0, 0, 105, 180, Y), Block(105, 0, 210, 180, R), Block(210, 0, 360, 180, Y)}),
+    /* answering */ Pennant({Block(0, 0, 72, 180, R), Block(72, 0, 144, 180, W), Block(144, 0, 216, 180, R),
+                             Block(216, 0, 288, 180, W), Block(288, 0, 360, 180, R)}),
+    /* 1st substitute */ Substitute({Block(0, 0, 240, 180, B), Poly({{0, 37.5}, {140, 90}, {0, 142.5}}, Y)}),
+    /* 2nd substitute */ Substitute({Block(0, 0, 100, 180, B), Block(100, 0, 240, 180, W)}),
+    /* 3rd substitute */ Substitute({Block(0, 0, 240, 60, W), Block(0, 60, 240, 120, K), Block(0, 120, 240, 180, W)}),
+    /* 4th substitute */ Substitute({Block(0, 0, 240, 180, R), Block(0, 60, 60, 120, Y)}),
+};
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double len2 = QPointF::dotProduct(ab, ab);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// A design at a picture's size, in pixels.
+struct Scaled {
+    struct Shape {
+        QPolygonF polygon;  // empty for a circle
+        QPointF centre;
+        double radius = 0;
+        C colour = None;
+    };
+    QPolygonF outline;
+    std::vector<Shape> shapes;
+
+    Scaled(const Design& d, QSize size) {
+        const double sx = size.width() / d.width, sy = size.height() / 180.0;
+        auto px = [&](QPointF q) { return QPointF(q.x() * sx, q.y() * sy); };
+        for (QPointF q : d.outline) outline << px(q);
+        for (const Layer& l : d.layers) {
+            Shape s;
+            s.colour = l.colour;
+            if (l.kind == Layer::Circle) {
+                s.centre = px(l.points[0]);
+                s.radius = l.radius * sy;
             } else {
-                EXPECT_EQ(got.alpha(), 255);
-                EXPECT_EQ(got.rgb(), want.rgb()) << got.name().toStdString() << " for " << want.name().toStdString();
+                for (QPointF q : l.points) s.polygon << px(q);
             }
+            shapes.push_back(s);
+        }
+    }
+    // How far the point is from the nearest edge of the outline or of any layer
+    double EdgeDistance(QPointF p) const {
+        double d = 1e9;
+        auto polygon = [&](const QPolygonF& poly) {
+            for (int i = 0; i < poly.size(); ++i) d = std::min(d, DistanceToSegment(p, poly[i], poly[(i + 1) % poly.size()]));
+        };
+        polygon(outline);
+        for (const Shape& s : shapes) {
+            if (s.polygon.isEmpty()) d = std::min(d, std::abs(std::hypot(p.x() - s.centre.x(), p.y() - s.centre.y()) - s.radius));
+            else polygon(s.polygon);
+        }
+        return d;
+    }
+    C ColourAt(QPointF p) const {
+        if (!outline.containsPoint(p, Qt::OddEvenFill)) return None;
+        C c = None;
+        for (const Shape& s : shapes) {
+            const bool in = s.polygon.isEmpty() ? std::hypot(p.x() - s.centre.x(), p.y() - s.centre.y()) < s.radius
+                                                : s.polygon.containsPoint(p, Qt::OddEvenFill);
+            if (in) c = s.colour;
+        }
+        return c;
+    }
+};
+
+// Every pixel of every flag that lies clear of an edge has the colour of the plate
+// there, or none outside the outline: a band out of order, a stripe too few or one
+// slanting the wrong way fails.
+TEST(FlagPictures, EveryFlagAsThePlatesDrawIt) {
+    ASSERT_EQ(kDesigns.size(), static_cast<std::size_t>(flags::kFlagCount));
+    constexpr double kClear = 2.0;  // pixels from an edge: its antialiasing and the outline's line
+    for (const QSize size : {QSize(70, 45) /* a display box's inside */, QSize(240, 180)}) {
+        for (int i = 0; i < flags::kFlagCount; ++i) {
+            SCOPED_TRACE(testing::Message() << flags::kFlags[i].letterEntry << " at " << size.width() << "x"
+                                            << size.height());
+            const QImage img = zeltan::DrawFlag(i, size);
+            ASSERT_EQ(img.size(), size);
+            const Scaled design(kDesigns[i], size);
+            int checked = 0, wrong = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    const QPointF centre(x + 0.5, y + 0.5);
+                    if (design.EdgeDistance(centre) < kClear) continue;
+                    ++checked;
+                    const C want = design.ColourAt(centre);
+                    const QColor got = img.pixelColor(x, y);
+                    const bool ok = want == None ? got.alpha() == 0
+                                                 : got.alpha() == 255 && got.rgb() == Expected(want).rgb();
+                    if (!ok && ++wrong <= 3)
+                        ADD_FAILURE() << "pixel " << x << ", " << y << ": " << got.name(QColor::HexArgb).toStdString()
+                                      << " for " << Expected(want).name().toStdString();
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(checked, size.width() * size.height() / 3);  // a good part of the picture
         }
     }
 }

@@ -84,10 +84,11 @@ void Form1::Design() {
     const QCursor pointer = ProgramPointer();
     auto text = [](rt::Label& l, double left, double top, double w, double h, const rt::FontSpec& font,
                    rt::ColorRef color, bool autoSize) {
+        // The design size after the auto-size: an empty label keeps it until its first caption
         l.SetFont(font);
         l.SetForeColor(color);
-        l.Move(left, top, w, h);
         l.SetAutoSize(autoSize);
+        l.Move(left, top, w, h);
     };
 
     text(Label1, 6218, 120, 5565, 420, {QStringLiteral("Times New Roman"), 18, true, true}, rt::RGB(0, 0, 255), true);

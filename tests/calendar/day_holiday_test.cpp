@@ -55,7 +55,8 @@ TEST(DayHoliday, StandsLevelWithJulyAndCentredFromTheSecondTick) {
     const double middle = tarvelle::ScreenWidth() / 2;
     Advance(1500);
     EXPECT_EQ(l.Top(), c.f.WeekdayHeader(6, 0).Top());
-    EXPECT_NEAR(l.Left(), middle, 15);  // centred while still empty: the text runs right
+    // Centred on its design width while still empty: the text runs right
+    EXPECT_DOUBLE_EQ(l.Left(), middle - 105 / 2.0);
     EXPECT_GT(l.Width(), 1000);
     Advance(1500);
     EXPECT_NEAR(l.Left() + l.Width() / 2, middle, 15);
@@ -103,7 +104,10 @@ TEST(DayHoliday, ADayWithoutARowWaitsForTheNextDayWithOne) {
 TEST(DayHoliday, AClickBeforeTheFirstTickStopsItForTheRun) {
     Calendar c(At(2024, 7, 7));
     Advance(1000);
-    c.f.Label113.Click();  // the empty label has no width to click at
+    // The empty label keeps its design size: there is something to click at
+    EXPECT_EQ(c.f.Label113.Width(), 105);
+    EXPECT_EQ(c.f.Label113.Height(), 465);
+    rt::testing::Click(c.f.Label113);
     EXPECT_FALSE(c.f.Timer14.Enabled());
     const rt::ColorRef picked = c.f.Label113.ForeColor();
     EXPECT_EQ(picked, rt::PaletteColor(c.f.colorIndex));

@@ -413,6 +413,10 @@ void TextBox::contextMenuEvent(QContextMenuEvent* e) {
 
 // Editing keys of the line edit, with the paste keys cut to the room left.
 void TextBox::EditKey(QKeyEvent* e) {
+    if (IsAltCommand(e)) {
+        e->ignore();
+        return;
+    }
     if (e->matches(QKeySequence::Paste)) {
         Paste(QClipboard::Clipboard);
         e->accept();
@@ -464,6 +468,10 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
             insertPlainText(QString(QChar(char16_t(ascii))));
             return;
         }
+    }
+    if (IsAltCommand(e)) {
+        e->ignore();
+        return;
     }
     QPlainTextEdit::keyPressEvent(e);
 }

@@ -39,7 +39,13 @@ int VirtualKey(const QKeyEvent* e) {
     return 0;
 }
 
+bool IsAltCommand(const QKeyEvent* e) {
+    return (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::AltModifier;
+}
+
 int KeyAscii(const QKeyEvent* e) {
+    if (IsAltCommand(e)) return 0;
+    const Qt::KeyboardModifiers held = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     switch (e->key()) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Return:
@@ -48,8 +54,11 @@ int KeyAscii(const QKeyEvent* e) {
     case Qt::Key_Tab: return 0;  // moves the focus, types nothing
     default: break;
     }
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
-        return e->key() - Qt::Key_A + 1;
+    if (held == Qt::ControlModifier) {
+        // Ctrl with a letter types its control code; with a digit or another key, nothing
+        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return e->key() - Qt::Key_A + 1;
+        return 0;
+    }
     QString t = e->text();
     if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() != 127) return t[0].unicode();
     return 0;

@@ -136,6 +136,12 @@ TEST(Ending, KeysThatTypeACharacterStopTheMusicTwiceAndEnd) {
         {"Shift", Qt::Key_Shift, Qt::ShiftModifier, QString(), false},
         {"Ctrl", Qt::Key_Control, Qt::ControlModifier, QString(), false},
         {"Alt", Qt::Key_Alt, Qt::AltModifier, QString(), false},
+        // As X11 reports them: the letter or digit comes with its text
+        {"Alt with a letter", Qt::Key_F, Qt::AltModifier, QStringLiteral("f"), false},
+        {"Alt with a digit", Qt::Key_1, Qt::AltModifier, QStringLiteral("1"), false},
+        {"Ctrl with a digit", Qt::Key_2, Qt::ControlModifier, QStringLiteral("2"), false},
+        {"Ctrl with a digit, no text", Qt::Key_5, Qt::ControlModifier, QString(), false},
+        {"Shift with a digit", Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"), true},
         {"Page Down", Qt::Key_PageDown, Qt::NoModifier, QString(), false},
     };
     for (const Row& r : rows) {

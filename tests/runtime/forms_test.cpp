@@ -290,7 +290,27 @@ TEST(Keys, CharacterCodesOfKeyPress) {
     rt::testing::Key(&f, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
     rt::testing::Key(&f, Qt::Key_Left);     // types nothing
     rt::testing::Key(&f, Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(typed, (std::vector<int>{27, 32, 3}));
+    // As X11 reports them, with their text: Alt with a key is a command, Ctrl with a
+    // digit types nothing, Ctrl with Alt (AltGr) types its character
+    rt::testing::Key(&f, Qt::Key_F, Qt::AltModifier, "f");
+    rt::testing::Key(&f, Qt::Key_Return, Qt::AltModifier, "\r");
+    rt::testing::Key(&f, Qt::Key_2, Qt::ControlModifier, "2");
+    rt::testing::Key(&f, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@");
+    EXPECT_EQ(typed, (std::vector<int>{27, 32, 3, '@'}));
+}
+
+TEST(Keys, AltWithALetterOrCtrlWithADigitTypesNothingInATextBox) {
+    Harness h;
+    SampleForm& f = form<SampleForm>();
+    f.Text1.SetText("1");
+    f.Text1.setCursorPosition(1);
+    const int before = f.keyPresses;
+    rt::testing::Key(&f.Text1, Qt::Key_B, Qt::AltModifier, "b");
+    rt::testing::Key(&f.Text1, Qt::Key_3, Qt::ControlModifier, "3");
+    EXPECT_EQ(f.Text1.Text(), "1");
+    EXPECT_EQ(f.keyPresses, before);
+    rt::testing::Key(&f.Text1, Qt::Key_B, Qt::NoModifier, "b");
+    EXPECT_EQ(f.Text1.Text(), "1b");
 }
 
 TEST(Controls, MaxLengthLimitsTypingNotCode) {

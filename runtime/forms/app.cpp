@@ -1,11 +1,15 @@
 #include "app.h"
 
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
 #include <unistd.h>
 
+#include "classic_style.h"
 #include "desktop/desktop.h"
 #include "system/error.h"
 #include "system/process.h"
@@ -30,7 +34,23 @@ void EndCaught() {
     ::_exit(0);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+// Qt's own texts (menus of the text boxes, dialog buttons, the print dialog) in Russian,
+// whatever the user's locale: the suite speaks Russian only.
+void LoadQtTranslations(QApplication& app) {
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    InstallClassicStyle();
+    LoadQtTranslations(*this);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

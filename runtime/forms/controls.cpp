@@ -402,9 +402,10 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 void TextBox::contextMenuEvent(QContextMenuEvent* e) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The paste entry by its name, or by its text in the language of Qt's own texts
     const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction* a : menu->actions()) {
-        if (a->text().section('\t', 0, 0) != pasteText) continue;
+        if (a->objectName() != QLatin1String("edit-paste") && a->text().section('\t', 0, 0) != pasteText) continue;
         a->disconnect(this);
         connect(a, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
     }

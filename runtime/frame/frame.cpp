@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "forms/classic_style.h"
 #include "forms/form.h"
 
 namespace rt {
@@ -89,19 +90,7 @@ void WindowDC::BitBlt(int x, int y, int w, int h, const QImage& src, int sx, int
 
 namespace {
 
-void Raised(QPainter& p, QRect r, bool pressed) {
-    // Classic raised (or sunken when pressed) 3D edge of a caption button
-    QColor tl1 = pressed ? SysQColor(COLOR_3DDKSHADOW) : SysQColor(COLOR_3DLIGHT);
-    QColor tl2 = pressed ? SysQColor(COLOR_BTNSHADOW) : SysQColor(COLOR_BTNHIGHLIGHT);
-    QColor br1 = pressed ? SysQColor(COLOR_BTNHIGHLIGHT) : SysQColor(COLOR_3DDKSHADOW);
-    QColor br2 = pressed ? SysQColor(COLOR_3DLIGHT) : SysQColor(COLOR_BTNSHADOW);
-    p.fillRect(r, SysQColor(COLOR_BTNFACE));
-    int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
-    p.setPen(tl1); p.drawLine(l, t, rr - 1, t); p.drawLine(l, t, l, b - 1);
-    p.setPen(br1); p.drawLine(l, b, rr, b); p.drawLine(rr, t, rr, b);
-    p.setPen(tl2); p.drawLine(l + 1, t + 1, rr - 2, t + 1); p.drawLine(l + 1, t + 1, l + 1, b - 2);
-    p.setPen(br2); p.drawLine(l + 1, b - 1, rr - 1, b - 1); p.drawLine(rr - 1, t + 1, rr - 1, b - 1);
-}
+void Raised(QPainter& p, QRect r, bool pressed) { PaintRaised(p, r, pressed, SysQColor(COLOR_BTNFACE)); }
 
 void Glyph(QPainter& p, QRect r, int kind, bool enabled) {
     auto draw = [&](QColor c, int dx) {

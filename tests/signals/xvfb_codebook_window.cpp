@@ -2,11 +2,13 @@
 // signal and with the about box, no control overlaps another or is cut off, texts fit
 // their controls, and the flags are on the screen in their colours. With ZELTAN_SHOTS
 // set to a folder, the screen is saved there for a look.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -201,6 +203,30 @@ TEST_F(RealWindow, CompositionLists) {
     }
 }
 
+// A drop-down list opens below its box, eight entries tall with a scroll bar, and
+// leaves the output box in view.
+void ExpectListOpensEightEntriesTall(Form1& f, rt::ComboBox& box, const QString& shot) {
+    ASSERT_GT(box.ListCount(), 8);
+    box.showPopup();
+    QTest::qWait(300);
+    QAbstractItemView* list = box.view();
+    QWidget* popup = list->window();
+    ASSERT_TRUE(popup->isVisible());
+    Save(Screen(), shot);
+    const int row = list->visualRect(list->model()->index(0, 0)).height();
+    EXPECT_LE(list->viewport()->height(), 8 * row + 2);
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    const QRect shown(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+    EXPECT_GE(shown.top(), box.mapToGlobal(QPoint(0, box.height())).y() - 1);
+    EXPECT_FALSE(shown.intersects(QRect(f.Text1.mapToGlobal(QPoint(0, 0)), f.Text1.size())));
+    box.hidePopup();
+    QTest::qWait(100);
+}
+
+TEST_F(RealWindow, AFlagListOpensEightEntriesTall) {
+    ExpectListOpensEightEntriesTall(f(), f().Combo2, QStringLiteral("zeltan_flag_list_open"));
+}
+
 TEST_F(RealWindow, TableAndOneLetterList) {
     QStringList table{QStringLiteral("Таблица дополнений II"), QStringLiteral("Характер требуемой помощи"), QString()};
     for (int k = 0; k <= 9; ++k) table << QStringLiteral("\"%1 - Средства, пункт %1\"").arg(k);
@@ -268,6 +294,21 @@ TEST(RealCodeBook, DecodesFromTheBuiltFiles) {
     rt::testing::Pick(f.Combo1, Flag('A'));
     EXPECT_FALSE(f.Text1.Text().isEmpty());
     Save(Screen(), QStringLiteral("zeltan_codebook_one_letter"));
+    rt::SetAppPath(QString());
+}
+
+// A subject of the code book fills the composition list with many signals: it opens
+// eight entries tall all the same.
+TEST(RealCodeBook, ASubjectListOpensEightEntriesTall) {
+    const QString program = QStringLiteral(SUITE_DIR "/prog");
+    if (!QFileInfo::exists(program + QStringLiteral("/Data/zeltan1.txt"))) GTEST_SKIP() << "no code book built";
+    Harness h;
+    rt::SetAppPath(program);
+    Form1& f = ShownWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    rt::testing::ClickButton(f.Command2);
+    rt::testing::Click(f.Label9);
+    ExpectListOpensEightEntriesTall(f, f.Combo7, QStringLiteral("zeltan_subject_list_open"));
     rt::SetAppPath(QString());
 }
 

@@ -5,6 +5,8 @@
 
 #include "modMat.h"
 #include "modSfera.h"
+#include "runtime/system/numeric.h"
+#include "runtime/system/text.h"
 
 using modMat::curAngle;
 using modMat::targetT;

@@ -3,6 +3,8 @@
 #include "modMat.h"
 #include "modSfera.h"
 
+#include "runtime/system/numeric.h"
+#include "runtime/system/text.h"
 #include "vizat2.h"
 
 using modMat::curAngle;

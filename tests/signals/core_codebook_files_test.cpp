@@ -307,9 +307,9 @@ const std::vector<SubjectList> kSubjectLists = {
 
 // Subject entries are laid out as signal lines: the code in columns 1 to 3, two blanks, the text.
 // A whole entry fits the composition list's width (Combo7 and Combo8, 7095 twips of Times 8.25 points:
-// about 80 characters); a longer meaning is cut at a word outside brackets and marked with kCutMark,
+// about 85 characters); a longer meaning is cut at a word outside brackets and marked with kCutMark,
 // which no meaning holds, so it is never taken for the "..." of a value to fill in.
-constexpr std::size_t kSubjectWidth = 80;
+constexpr std::size_t kSubjectWidth = 85;
 const Text kCutMark = U" [\u2026]";
 
 // Depth of round brackets and «» quotes open at the end of a text.

@@ -5,7 +5,13 @@
 #include "ImageButton.h"
 #include "LaunchProgram.h"
 #include "OpenWebLink.h"
+#include "TaskWindows.h"
 #include "modGradient.h"
+#include "runtime/desktop/desktop.h"
+#include "runtime/forms/keys.h"
+#include "runtime/forms/msgbox.h"
+#include "runtime/system/process.h"
+#include "runtime/system/skip.h"
 #include "spr.h"
 #include "vizat2.h"
 
@@ -114,3 +120,5 @@ void mt::ShowHiddenPicture(int keyCode) {
 }
 
 void mt::HideHiddenPicture() { Image11.SetVisible(false); }
+
+void HideTitleWindow() { rt::form<mt>().Hide(); }

@@ -26,7 +26,8 @@
 
 #include "modMat.h"
 
-#include "runtime/rt.h"
+#include "runtime/system/skip.h"
+#include "runtime/forms/controls.h"
 
 // A table value behind its prefix: Prefixed("T(x) = ", 70725) is "T(x) = 70725";
 // the limits of T read "-∞" and "∞".
@@ -136,9 +137,6 @@ protected:
 
     // The other hemisphere's letter: S for N, N for S, empty for anything else.
     static QString ContraryName(const QString& letter);
-
-    // Shows the task menu again (a worksheet that is being closed).
-    static void ShowTaskMenu();
 
     // The results of one click form a chain: once a statement of it fails, nothing
     // after it is shown, so no cell keeps or shows a value of an earlier click.

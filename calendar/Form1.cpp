@@ -37,6 +37,10 @@ Form1::Form1() {
 }
 
 void Form1::Load() {
+    // Asked to stop by the desktop: the unload steps, as any closing of the window
+    rt::SetStopEnding([] {
+        if (rt::loaded<Form1>()) rt::Unload(rt::form<Form1>(), rt::vbAppWindows);
+    });
     // A second copy ends without a word
     rt::Skip([] { CheckRunningCopy(QStringLiteral("tarvelle"), QString(), QString()); });
     rt::Skip([&] { SetWindowState(Normal); });

@@ -60,6 +60,10 @@ Form1::Form1() {
 }
 
 void Form1::Load() {
+    // Asked to stop by the desktop: closed as its close box closes it
+    rt::SetStopEnding([] {
+        if (rt::loaded<Form1>()) rt::Unload(rt::form<Form1>(), rt::vbAppWindows);
+    });
     modGradient::InstallGradientCaption(*this, kCaptionBandInset);
     CheckRunningCopy(QStringLiteral("zeltan"), QStringLiteral("Программа уже на борту!"), kCodeBookBoxTitle);
     Text1.SetText(kStartHint);

@@ -39,6 +39,7 @@ Harness::~Harness() {
     SetShellHook({});
     SetUrlHook({});
     SetEndHook({});
+    SetStopEnding({});
     SetSoundHook({});
     SetKeyboardService(nullptr);
     vclock::Disable();

@@ -39,6 +39,10 @@ mt::mt() {
 }
 
 void mt::Load() {
+    // Asked to stop by the desktop: as after Yes to the exit question
+    rt::SetStopEnding([] {
+        if (rt::loaded<mt>()) rt::form<mt>().LetGo();
+    });
     modGradient::InstallGradientCaption(*this, kCaptionBandInset);
     CheckRunningCopy(QStringLiteral("vizat7"), QStringLiteral("Таблицы уже на борту!"), kTablesBoxTitle);
     rt::SelectUsKeyboardLayout();

@@ -180,9 +180,9 @@ Rgb SeaAt(double x, double y) {
     const Rgb reflected = SkyAt(x, kHorizon - (y - kHorizon) * 0.5 - 6 * slope);
     const Rgb mist = {232, 230, 236};
     Rgb c = Mix(Scale(reflected, 0.97), mist, Clamp01(t * 1.6));
-    const double lane = Smooth(Clamp01((y - 760) / 300)) * std::exp(-std::pow((x - 840) / 150, 2));
+    const double lane = Smooth(Clamp01((y - 720) / 220)) * std::exp(-std::pow((x - 840) / 150, 2));
     c = Mix(c, {104, 134, 172}, 0.85 * lane);
-    c = Scale(c, 1.0 + (0.03 + 0.09 * lane) * std::clamp(slope * 2.5, -1.0, 1.0));
+    c = Scale(c, 1.0 + (0.03 + 0.05 * lane) * std::clamp(slope * 2.5, -1.0, 1.0));
     const double halfWidth = 16 + 120 * t;
     const double path = std::exp(-std::pow((x - kSunX) / halfWidth, 2));
     const double glitter = std::pow(Clamp01((slope * 2.2 + h * 0.4 + 0.15) * 2.0), 3.0);

@@ -3,6 +3,7 @@
 #include "CheckRunningCopy.h"
 #include "OpenWebLink.h"
 #include "runtime/desktop/desktop.h"
+#include "runtime/forms/app.h"
 #include "runtime/system/datetime.h"
 #include "runtime/system/files.h"
 #include "runtime/system/process.h"

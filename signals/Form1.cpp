@@ -9,6 +9,7 @@
 #include "codebook.h"
 #include "flags.h"
 #include "modGradient.h"
+#include "runtime/forms/app.h"
 #include "runtime/forms/msgbox.h"
 #include "runtime/system/cp1251.h"
 #include "runtime/system/files.h"

@@ -8,6 +8,7 @@
 #include "TaskWindows.h"
 #include "modGradient.h"
 #include "runtime/desktop/desktop.h"
+#include "runtime/forms/app.h"
 #include "runtime/forms/keys.h"
 #include "runtime/forms/msgbox.h"
 #include "runtime/system/process.h"

@@ -5,6 +5,7 @@
 #include "ImageButton.h"
 #include "LaunchProgram.h"
 #include "OpenWebLink.h"
+#include "TaskWindows.h"
 #include "modGradient.h"
 #include "spr.h"
 #include "vizat2.h"
@@ -114,3 +115,5 @@ void mt::ShowHiddenPicture(int keyCode) {
 }
 
 void mt::HideHiddenPicture() { Image11.SetVisible(false); }
+
+void HideTitleWindow() { rt::form<mt>().Hide(); }

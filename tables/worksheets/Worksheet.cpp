@@ -9,7 +9,6 @@
 #include "Vizat7Window.h"
 #include "modMat.h"
 #include "modSfera.h"
-#include "vizat2.h"
 
 QString Prefixed(const QString& prefix, double value) {
     if (std::isinf(value)) return prefix + (value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞"));
@@ -258,5 +257,3 @@ QString Worksheet::ContraryName(const QString& letter) {
     if (letter == QLatin1String("S")) return QStringLiteral("N");
     return QString();
 }
-
-void Worksheet::ShowTaskMenu() { rt::form<vizat2>().Show(); }

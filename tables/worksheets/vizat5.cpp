@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "modMat.h"
+#include "TaskWindows.h"
 #include "modSfera.h"
 
 using modMat::curAngle;

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -109,9 +110,10 @@ Address NameOf(const QString& program, int n) {
 
 enum class Holder { Nobody, Us, Other };
 
-// Who listens under the name. A name just bound may not listen yet: asked again shortly.
-Holder HolderOf(const Address& a) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+// Who listens under the name. A name found bound may not listen yet: with `bound`,
+// asked again shortly.
+Holder HolderOf(const Address& a, bool bound) {
+    for (int attempt = 0; attempt < (bound ? 20 : 1); ++attempt) {
         const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (s < 0) return Holder::Other;
         if (::connect(s, reinterpret_cast<const sockaddr*>(&a.addr), a.size) == 0) {
@@ -124,7 +126,7 @@ Holder HolderOf(const Address& a) {
         const int err = errno;
         ::close(s);
         if (err != ECONNREFUSED) return Holder::Other;  // a full queue tells nothing of its owner
-        ::usleep(5000);
+        if (bound) ::usleep(5000);
     }
     return Holder::Nobody;
 }
@@ -140,7 +142,7 @@ int TakeName(const QString& program) {
             // A name before this one that was another user's may have been let go
             // after a copy of ours passed it and took a later one
             for (int later = n + 1; later < kNames; ++later) {
-                if (HolderOf(NameOf(program, later)) == Holder::Us) {
+                if (HolderOf(NameOf(program, later), false) == Holder::Us) {
                     ::close(s);
                     return kTaken;
                 }
@@ -150,7 +152,7 @@ int TakeName(const QString& program) {
         const int err = errno;
         ::close(s);
         if (err != EADDRINUSE) return kNoPlace;
-        if (HolderOf(a) == Holder::Us) return kTaken;
+        if (HolderOf(a, true) == Holder::Us) return kTaken;
     }
     return kNoPlace;
 }

@@ -15,7 +15,9 @@ protected:
     void SetUp() override {
         ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
             << GetParam() << " is not installed (.ci/setup builds it)";
-        if (std::strcmp(GetParam(), "C") != 0) ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+        if (std::strcmp(GetParam(), "C") != 0) {
+            ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+        }
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };

@@ -211,7 +211,9 @@ void Squat(Folders& f, int n, bool listening) {
     std::memcpy(a.sun_path + 1, name.constData(), name.size());
     const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size())), 0);
-    if (listening) ASSERT_EQ(::listen(s, 4), 0);
+    if (listening) {
+        ASSERT_EQ(::listen(s, 4), 0);
+    }
     f.squats.push_back(s);
 }
 // No folder can be used, and another user took the copies' first names
@@ -278,7 +280,9 @@ TEST_P(LockPlaces, OneCopyRunsAndTheSecondFindsIt) {
             EXPECT_EQ(st.st_uid, kCopies.uid);
             EXPECT_EQ(st.st_mode & 077, 0u) << folder.toStdString() << " is private";
         }
-        if (*a.untouched) EXPECT_EQ(Entries(untouched), before) << "the copies put nothing in " << untouched.toStdString();
+        if (*a.untouched) {
+            EXPECT_EQ(Entries(untouched), before) << "the copies put nothing in " << untouched.toStdString();
+        }
     }
     Copy next(f.program);
     EXPECT_EQ(next.answer(), 'n') << "a copy started after the first ended must run";

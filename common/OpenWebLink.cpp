@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 
 #include "SuiteSettings.h"
-#include "runtime/rt.h"
+#include "runtime/desktop/shell.h"
+#include "runtime/system/files.h"
+#include "runtime/system/process.h"
+#include "runtime/system/skip.h"
 
 QString WebLinkPath() { return rt::AppPath() + QStringLiteral("\\TEMP.URL"); }
 

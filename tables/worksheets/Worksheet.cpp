@@ -9,6 +9,9 @@
 #include "Vizat7Window.h"
 #include "modMat.h"
 #include "modSfera.h"
+#include "runtime/forms/print.h"
+#include "runtime/system/numeric.h"
+#include "runtime/system/text.h"
 
 QString Prefixed(const QString& prefix, double value) {
     if (std::isinf(value)) return prefix + (value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞"));

@@ -26,7 +26,8 @@
 
 #include "modMat.h"
 
-#include "runtime/rt.h"
+#include "runtime/system/skip.h"
+#include "runtime/forms/controls.h"
 
 // A table value behind its prefix: Prefixed("T(x) = ", 70725) is "T(x) = 70725";
 // the limits of T read "-∞" and "∞".

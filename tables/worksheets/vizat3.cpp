@@ -6,6 +6,8 @@
 #include "modMat.h"
 #include "TaskWindows.h"
 #include "modSfera.h"
+#include "runtime/system/numeric.h"
+#include "runtime/system/text.h"
 
 using modMat::curAngle;
 using modMat::targetT;

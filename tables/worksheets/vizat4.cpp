@@ -3,6 +3,8 @@
 #include "TaskWindows.h"
 #include "modMat.h"
 #include "modSfera.h"
+#include "runtime/system/numeric.h"
+#include "runtime/system/text.h"
 
 using modMat::curAngle;
 using rt::Skip;

@@ -9,6 +9,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "runtime/forms/print.h"
+#include "runtime/system/datetime.h"
+#include "runtime/system/error.h"
+#include "runtime/system/process.h"
+#include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
 
 using namespace rt;

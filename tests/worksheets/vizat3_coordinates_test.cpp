@@ -8,6 +8,7 @@
 //   the value; the known latitude is reduced by R(c + m * dc, 1) from the table row of
 //   its whole degree, the found one restored by its own row.
 #include <QColor>
+#include <clocale>
 
 #include "landmark_support.h"
 #include "modSfera.h"
@@ -73,6 +74,47 @@ TEST_F(LandmarkTest, ObserverCoordinatesGiveTheSameNumbers) {
                             {&vizat3::Label23, "95"}, {&vizat3::Label24, "40.5'"}});
     EXPECT_DOUBLE_EQ(f.Label1.Left(), f.Width() / 2 - f.Label1.Width() / 2);
 }
+
+// The C library reads by the locale that LC_ALL names, as the application sets it:
+// on the runs of these tests under a user's locale, that locale must be installed.
+TEST(UsersLocale, IsTheCLibrarysToo) {
+    const QByteArray wanted = qgetenv("LC_ALL");
+    if (wanted.isEmpty()) GTEST_SKIP() << "run without a user's locale";
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), wanted.constData())
+        << wanted.constData() << " is not installed (.ci/setup builds it)";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+}
+
+struct Notation {
+    const char* name;
+    char separator;
+};
+
+class DecimalNotation : public LandmarkTest, public ::testing::WithParamInterface<Notation> {};
+
+// The worked example's fractions typed with a decimal comma and with a point, each
+// read by the separator in use: the same answer, written with that separator,
+// whatever locale the C library is set to.
+TEST_P(DecimalNotation, WorkedExampleReadsTheFractionsAsTyped) {
+    const QChar sep = QChar(GetParam().separator);
+    rt::SetDecimalSeparator(sep);
+    const auto n = [&](const char* text) { return QString::fromUtf8(text).replace('.', sep); };
+    vizat3& f = OpenLandmarkCoordinates();
+    TypeBearing(f, {"35", "40", "N", "10", "30", "W", "65", n("8.1"), "", n("797.9")});
+    Compute(f);
+    // The cells of the worked example above: 797.9 miles make 13° 17.9', not the
+    // 13° 17' of 797; 8.1' make T(A) = 77405
+    ExpectCells<vizat3>(f, {{&vizat3::Label18, "13"}, {&vizat3::Label26, n("17.9'")},
+                            {&vizat3::Label20, n("42.1'")}, {&vizat3::Label45, "T(dd) = 83254"},
+                            {&vizat3::Label22, n("8.1'")}, {&vizat3::Label48, "T(A) = 77405"},
+                            {&vizat3::Label24, n("40.5'")}, {&vizat3::Label70, n("= 40 gr 15.1' N")},
+                            {&vizat3::Label71, "= 5 gr 20' E"}});
+    EXPECT_EQ(f.Text8.Text(), n("8.1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vizat3, DecimalNotation,
+                         ::testing::Values(Notation{"decimal_comma", ','}, Notation{"decimal_point", '.'}),
+                         rt::testing::RowName{});
 
 struct Rewrite {
     const char* name;

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QPixmap>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "Vizat7Window.h"
@@ -15,21 +14,69 @@ QString Prefixed(const QString& prefix, double value) {
     return prefix + rt::Str(value);
 }
 
-double TableT(double angle) {
-    if (angle == 0) return -std::numeric_limits<double>::infinity();
-    if (angle == 90) return std::numeric_limits<double>::infinity();
-    return modMat::FuncT(angle);
-}
-
-double InverseT(double t) {
-    if (t == std::numeric_limits<double>::infinity()) {
-        modMat::curAngle = 90;
-        return 90;
-    }
-    return modMat::AngleFromT(t);
-}
-
 const QString Worksheet::kNoAnswer = QStringLiteral("По этим данным решение не может быть получено!");
+
+QString Worksheet::Text(solution::Say say) {
+    using solution::Say;
+    switch (say) {
+    case Say::Nothing: return QString();
+    case Say::Spherical: return QStringLiteral("с применением сферических координат");
+    case Say::Corrected: return QStringLiteral("с введением поправок в сферические расстояния и азимут");
+    case Say::ConditionGeneral: return QStringLiteral("Условие: t <> 90 градусов и Х <> широте");
+    case Say::ConditionHourAngle90: return QStringLiteral("Условие: t = 90 градусов");
+    case Say::ConditionXEqualsLatitude: return QStringLiteral("Условие: Х = широте");
+    case Say::XIsLatitude: return QStringLiteral("Условие: х = широте !");
+    case Say::WrongDegrees: return QStringLiteral("Вы ввели ошибочные данные!");
+    case Say::WrongMinutes: return QStringLiteral("Вы ввели неправильные данные!");
+    case Say::InexactMinutes: return QStringLiteral("Вы ввели неточные данные!");
+    case Say::NoData: return QStringLiteral("Вы не ввели данные!");
+    case Say::NoNames: return QStringLiteral("Вы не ввели наименования величин!");
+    case Say::NotGeneral: return QStringLiteral("Угол t = 90 или угол Х = Ш! Вычисления невозможны! ");
+    case Say::NotHourAngle90: return QStringLiteral("Угол t <> 90 или угол Х = Ш! Вычисления невозможны! ");
+    case Say::HourAngleIs90: return QStringLiteral("Угол t = 90! Вычисления невозможны! ");
+    case Say::XNotLatitude: return QStringLiteral("Угол Х не равен широте! Ошибка!");
+    case Say::NoAnswer: return kNoAnswer;
+    }
+    return QString();
+}
+
+solution::Typed Worksheet::Read(const rt::TextBox& box) {
+    solution::Typed t;
+    const QString text = box.Text();
+    t.empty = text.isEmpty();
+    if (rt::IsNumeric(text)) {
+        t.value = rt::Val(text);
+        t.plain = rt::Str(*t.value) == text;
+    }
+    return t;
+}
+
+solution::Letters Worksheet::LettersOf(const rt::TextBox& box) { return box.Text().toStdU16String(); }
+
+QString Worksheet::Text(const solution::Letters& letters) { return QString::fromStdU16String(letters); }
+
+void Worksheet::Fill(rt::Label& cell, const std::optional<double>& value, const QString& prefix) {
+    cell.SetCaption(value ? Prefixed(prefix, *value) : QString());
+}
+
+void Worksheet::Fill(rt::Label& cell, const std::optional<solution::Letters>& letters) {
+    cell.SetCaption(letters ? Text(*letters) : QString());
+}
+
+void Worksheet::Fill(rt::Label& degrees, rt::Label& minutes, const std::optional<solution::DegMin>& angle) {
+    if (!angle) {
+        degrees.SetCaption(QString());
+        minutes.SetCaption(QString());
+        return;
+    }
+    degrees.SetCaption((angle->negative ? QStringLiteral("-") : QString()) + rt::Str(angle->degrees));
+    minutes.SetCaption(rt::Str(angle->minutes) + "'");
+}
+
+void Worksheet::ShowStatus(const solution::Status& status) {
+    SetStatus(Text(status.text));
+    if (status.complaint) status_->SetForeColor(rt::PaletteColor(12));
+}
 
 rt::FontSpec Worksheet::CellFont() { return {QStringLiteral("Times New Roman"), 12, true}; }
 rt::FontSpec Worksheet::MarkFont() { return {QStringLiteral("Times New Roman"), 8.25, true}; }

@@ -24,21 +24,16 @@
 #include <optional>
 #include <utility>
 
+#include "Solution.h"
 #include "modMat.h"
-
 #include "runtime/rt.h"
 
 // A table value behind its prefix: Prefixed("T(x) = ", 70725) is "T(x) = 70725";
 // the limits of T read "-∞" and "∞".
 QString Prefixed(const QString& prefix, double value);
 
-// T of an angle as the worksheets use it: the table's T, with its limits where the
-// tangent is 0 or infinite. T(0) is below every T of the search, whose inverse is its
-// first angle; T(90) is above every T, whose inverse is 90 degrees.
-double TableT(double angle);
-// The inverse of T (modMat::AngleFromT), and 90 degrees for the upper limit of T.
-// Leaves the angle in modMat::curAngle.
-double InverseT(double t);
+using solution::InverseT;
+using solution::TableT;
 
 class Worksheet : public rt::Form {
 public:
@@ -61,6 +56,8 @@ public:
 
     // The complaint of a click whose answer could not be had.
     static const QString kNoAnswer;
+    // What a status line says.
+    static QString Text(solution::Say say);
     // An auxiliary angle x found above this (degrees) is too near 90 for the method: one
     // step of the search of x moves S(x) by several units.
     static constexpr double kNearRight = 89.5;
@@ -110,6 +107,21 @@ protected:
     // minute routines, with their carry of a degree); the "o" between is fixed.
     static void ShowAngle(rt::Label& degrees, rt::Label& minutes, double angle);
     static void ShowAngle(rt::Label& degrees, rt::Label& minutes);  // of curAngle
+
+    // What a box holds, for the solutions: its number where its text converts.
+    static solution::Typed Read(const rt::TextBox& box);
+    static solution::Letters LettersOf(const rt::TextBox& box);
+    static QString Text(const solution::Letters& letters);
+
+    // The cells of a solution's result: a table value behind its prefix, letters, an
+    // angle in its degrees and minutes cells (minutes followed by "'", a minus sign
+    // before the degrees of an angle below 0); empty where the result has no value.
+    static void Fill(rt::Label& cell, const std::optional<double>& value, const QString& prefix);
+    static void Fill(rt::Label& cell, const std::optional<solution::Letters>& letters);
+    static void Fill(rt::Label& degrees, rt::Label& minutes, const std::optional<solution::DegMin>& angle);
+    // The status line a solution left: its text, centred; bright red for a complaint,
+    // else in the colour the click gave it first.
+    void ShowStatus(const solution::Status& status);
 
     // Prints the form's image with the given controls hidden, then shows again exactly
     // those that were visible. A failed print (no printer) is skipped.

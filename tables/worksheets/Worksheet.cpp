@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "Vizat7Window.h"
-#include "modMat.h"
-#include "modSfera.h"
 
 QString Prefixed(const QString& prefix, double value) {
     if (std::isinf(value)) return prefix + (value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞"));
@@ -86,62 +84,6 @@ rt::FontSpec Worksheet::ControlFont() { return {QStringLiteral("MS Sans Serif"),
 void Worksheet::SetStatus(const QString& text) {
     status_->SetCaption(text);
     CentreOnForm(*this, *status_);
-}
-
-void Worksheet::Complain(const QString& text) {
-    SetStatus(text);
-    status_->SetForeColor(rt::PaletteColor(12));
-    complained_ = true;
-}
-
-void Worksheet::BeginResults() {
-    broken_ = false;
-    lacking_ = false;
-    complained_ = false;
-}
-
-void Worksheet::Lack(rt::Label& cell) {
-    cell.SetCaption(QString());
-    lacking_ = true;
-}
-
-void Worksheet::Put(rt::Label& cell, const QString& text) { cell.SetCaption(broken_ ? QString() : text); }
-
-void Worksheet::PutAngle(rt::Label& degrees, rt::Label& minutes, double angle) {
-    Put(degrees, rt::Str(modMat::DegreesPart(angle)));
-    Put(minutes, rt::Str(modMat::MinutesPart(angle)) + "'");
-}
-
-void Worksheet::PutSigned(rt::Label& degrees, rt::Label& minutes, double angle) {
-    const double size = std::fabs(angle);
-    const double d = modMat::DegreesPart(size), m = modMat::MinutesPart(size);
-    const bool below = angle < 0 && (d > 0 || m > 0);
-    Put(degrees, (below ? QStringLiteral("-") : QString()) + rt::Str(d));
-    Put(minutes, rt::Str(m) + "'");
-}
-
-void Worksheet::EndResults() {
-    if ((broken_ || lacking_) && !complained_) Complain(kNoAnswer);
-}
-
-bool Worksheet::DegreesWrong(const rt::TextBox& degrees, const rt::TextBox& minutes, double limit) {
-    return rt::Test([&] {
-        const double d = rt::Val(degrees.Text());
-        const double m = rt::IsNumeric(minutes.Text()) ? rt::Val(minutes.Text()) : 0;
-        return d < 0 || d > limit || d + m / 60 > limit;
-    });
-}
-
-bool Worksheet::MinutesWrong(const rt::TextBox& minutes) {
-    return rt::Test([&] {
-        const double m = rt::Val(minutes.Text());
-        return m >= 60 || m < 0;
-    });
-}
-
-std::optional<double> Worksheet::Angle(const rt::TextBox& degrees, const rt::TextBox& minutes, double limit) {
-    if (DegreesWrong(degrees, minutes, limit) || MinutesWrong(minutes)) return std::nullopt;
-    return rt::Val(degrees.Text()) + rt::Val(minutes.Text()) / 60;
 }
 
 void Worksheet::DesignWindow(double widthTwips, double heightTwips) {
@@ -238,15 +180,6 @@ void Worksheet::Button(rt::CommandButton& button, double left, double top, const
     button.Move(left, top, 2055, 375);
 }
 
-void Worksheet::ShowAngle(rt::Label& degrees, rt::Label& minutes, double angle) {
-    degrees.SetCaption(rt::Str(modMat::DegreesPart(angle)));
-    minutes.SetCaption(rt::Str(modMat::MinutesPart(angle)) + "'");
-}
-
-void Worksheet::ShowAngle(rt::Label& degrees, rt::Label& minutes) {
-    ShowAngle(degrees, minutes, modMat::curAngle);
-}
-
 void Worksheet::PrintHiding(std::initializer_list<rt::Control*> hidden) {
     std::vector<rt::Control*> wereVisible;
     for (rt::Control* c : hidden) {
@@ -267,40 +200,4 @@ void Worksheet::FilterKeys(rt::TextBox& box, KeyFilter filter) {
         std::uint16_t key = static_cast<std::uint16_t>(keyAscii);
         keyAscii = filter(key);
     };
-}
-
-bool Worksheet::AnyMinutesWrong(std::initializer_list<const rt::TextBox*> minutes) {
-    for (const rt::TextBox* box : minutes)
-        if (MinutesWrong(*box)) return true;
-    return false;
-}
-
-bool Worksheet::AnyPairEmpty(
-    std::initializer_list<std::pair<const rt::TextBox*, const rt::TextBox*>> pairs) {
-    for (const auto& [degrees, minutes] : pairs)
-        if (degrees->Text().isEmpty() && minutes->Text().isEmpty()) return true;
-    return false;
-}
-
-bool Worksheet::AnyEmpty(std::initializer_list<const rt::TextBox*> boxes) {
-    for (const rt::TextBox* box : boxes)
-        if (box->Text().isEmpty()) return true;
-    return false;
-}
-
-void Worksheet::ReduceLatitude(const rt::TextBox& degrees, const rt::TextBox& minutes,
-                               double& reducedMinutes) {
-    using modSfera::latCorrection;
-    using modSfera::latCorrectionPerMinute;
-    rt::Skip([&] { modMat::curAngle = rt::Val(degrees.Text()); });
-    modSfera::LatitudeCorrection(modMat::curAngle);
-    rt::Skip([&] { latCorrection = rt::Val(minutes.Text()) * latCorrectionPerMinute + latCorrection; });
-    rt::Skip([&] { latCorrection = rt::Round(latCorrection, 1); });
-    rt::Skip([&] { reducedMinutes = rt::Val(minutes.Text()) - latCorrection; });
-}
-
-QString Worksheet::ContraryName(const QString& letter) {
-    if (letter == QLatin1String("N")) return QStringLiteral("S");
-    if (letter == QLatin1String("S")) return QStringLiteral("N");
-    return QString();
 }

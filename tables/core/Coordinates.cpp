@@ -157,7 +157,7 @@ Result Solve(const Inputs& typed) {
     if (abeam) chain.Step([&] { tp = TableT(rasst); });
     r.tp = chain.Show(tp);
     const double ugolX = ugolY + shirot - 90;
-    r.x = chain.Show(Split(ugolX));
+    r.x = chain.Show(SplitSigned(ugolX));
 
     // The found latitude's letter: the known one's while x lies between the equator and
     // the antipode's meridian on the own side.

@@ -52,7 +52,7 @@ struct Result {
     Shown<Letters> dLonName;              // the azimuth's E/W letter
     Shown<DegMin> y;                      // signed
     Shown<double> sy, tp;                 // S(y), T(p) = T(A) - S(y)
-    Shown<DegMin> x;
+    Shown<DegMin> x;                      // signed: the landmark across the equator
     Shown<Letters> latOrName;             // in the x row and the φ* row
     Shown<double> sx, tx;                 // S(x), T(x)
     Shown<double> tDLon;                  // T(Δλ) = T(p) + S(x)

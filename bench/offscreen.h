@@ -7,7 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
-#include "runtime/rt.h"
+#include "runtime/forms/app.h"
+#include "runtime/forms/form.h"
 
 inline int RunFormBenchmarks(int argc, char** argv, const std::function<void()>& open) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

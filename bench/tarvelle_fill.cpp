@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "Form1.h"
+#include "runtime/forms/app.h"
 
 int main(int argc, char** argv) {
     // A folder without music, so that only the window works; locks of its own

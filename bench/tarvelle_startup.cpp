@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Form1.h"
+#include "runtime/forms/app.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "Form1.h"
 #include "codebook.h"
 #include "offscreen.h"
+#include "runtime/system/cp1251.h"
+#include "runtime/system/files.h"
 
 namespace {
 

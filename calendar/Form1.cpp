@@ -2,6 +2,13 @@
 
 #include "CheckRunningCopy.h"
 #include "OpenWebLink.h"
+#include "runtime/desktop/desktop.h"
+#include "runtime/system/datetime.h"
+#include "runtime/system/files.h"
+#include "runtime/system/process.h"
+#include "runtime/system/random.h"
+#include "runtime/system/skip.h"
+#include "runtime/system/text.h"
 
 namespace tarvelle {
 

@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/rt.h"
+#include "runtime/forms/timer.h"
+#include "runtime/forms/controls.h"
 
 namespace tarvelle {
 

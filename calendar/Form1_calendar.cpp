@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calendar/core/MonthGrid.h"
+#include "runtime/system/datetime.h"
 
 namespace tarvelle {
 

@@ -1,6 +1,7 @@
 #include "CheckRunningCopy.h"
 
-#include "runtime/rt.h"
+#include "runtime/system/process.h"
+#include "runtime/forms/msgbox.h"
 
 void CheckRunningCopy(const QString& programName, const QString& secondLine, const QString& title) {
     if (!rt::PrevInstance(programName)) return;

@@ -1,6 +1,6 @@
 #include "ConfirmExit.h"
 
-#include "runtime/rt.h"
+#include "runtime/forms/msgbox.h"
 
 const QString kExitQuestion = QStringLiteral("Хотите сойти с борта ?");
 

@@ -4,6 +4,6 @@
 // brings the picture back and then runs the action.
 #include <functional>
 
-#include "runtime/rt.h"
+#include "runtime/forms/controls.h"
 
 void ImageButton(rt::Control& picture, rt::Control& pressedTwin, std::function<void()> action);

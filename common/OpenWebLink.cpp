@@ -1,7 +1,9 @@
 #include "OpenWebLink.h"
 
 #include "SuiteSettings.h"
-#include "runtime/rt.h"
+#include "runtime/desktop/shell.h"
+#include "runtime/system/files.h"
+#include "runtime/system/skip.h"
 
 QString WebLinkPath() { return rt::AppPath() + QStringLiteral("\\TEMP.URL"); }
 

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "runtime/rt.h"
+#include "runtime/forms/controls.h"
 
 // A picture resource (":/pictures/..."): SVG drawn at w x h pixels, other formats
 // scaled to it. An empty pixmap when the resource is missing.

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "runtime/rt.h"
+#include "runtime/forms/form.h"
 
 namespace modGradient {
 

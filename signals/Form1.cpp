@@ -9,6 +9,10 @@
 #include "codebook.h"
 #include "flags.h"
 #include "modGradient.h"
+#include "runtime/forms/msgbox.h"
+#include "runtime/system/cp1251.h"
+#include "runtime/system/files.h"
+#include "runtime/system/process.h"
 #include "spr.h"
 
 namespace zeltan {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/rt.h"
+#include "runtime/forms/timer.h"
+#include "runtime/forms/controls.h"
 
 namespace zeltan {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The about box of zeltan: not modal, let go when dismissed.
-#include "runtime/rt.h"
+#include "runtime/forms/controls.h"
 
 namespace zeltan {
 

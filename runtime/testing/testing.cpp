@@ -4,6 +4,11 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "runtime/system/error.h"
+#include "runtime/desktop/shell.h"
+#include "runtime/desktop/url.h"
+#include "runtime/forms/print.h"
+
 namespace rt::testing {
 
 Harness::Harness(const QDateTime& start) {

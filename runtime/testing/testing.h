@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "row_name.h"
-#include "runtime/rt.h"
+#include "runtime/desktop/desktop.h"
+#include "runtime/forms/app.h"
+#include "runtime/forms/controls.h"
+#include "runtime/forms/msgbox.h"
+#include "runtime/forms/timer.h"
 
 namespace rt::testing {
 

@@ -7,6 +7,11 @@
 #include "OpenWebLink.h"
 #include "TaskWindows.h"
 #include "modGradient.h"
+#include "runtime/desktop/desktop.h"
+#include "runtime/forms/keys.h"
+#include "runtime/forms/msgbox.h"
+#include "runtime/system/process.h"
+#include "runtime/system/skip.h"
 #include "spr.h"
 #include "vizat2.h"
 

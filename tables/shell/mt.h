@@ -2,7 +2,8 @@
 // The title window of vizat7: the first window, alive until the program ends.
 #include <cstdint>
 
-#include "runtime/rt.h"
+#include "runtime/forms/timer.h"
+#include "runtime/forms/controls.h"
 
 // The answer of the title window's last message box (7 is No).
 extern std::int16_t msgAnswer;

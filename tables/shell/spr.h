@@ -1,6 +1,6 @@
 #pragma once
 // The about box of vizat7: not modal, let go when dismissed.
-#include "runtime/rt.h"
+#include "runtime/forms/controls.h"
 
 class spr : public rt::Form {
 public:

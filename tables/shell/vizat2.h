@@ -1,6 +1,6 @@
 #pragma once
 // The task menu: nine entries, each opening (and adapting) a worksheet.
-#include "runtime/rt.h"
+#include "runtime/forms/controls.h"
 
 class vizat2 : public rt::Form {
 public:

@@ -2,7 +2,7 @@
 // What vizat7's windows show in their caption bar, and the look of its task forms.
 #include <QIcon>
 
-#include "runtime/rt.h"
+#include "runtime/forms/form.h"
 
 // The icon of every window of vizat7.
 QIcon Vizat7Icon();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Vizat7Window.h"
+#include "runtime/forms/print.h"
+#include "runtime/system/text.h"
 
 QString Prefixed(const QString& prefix, double value) {
     if (std::isinf(value)) return prefix + (value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞"));

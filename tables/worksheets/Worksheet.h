@@ -27,7 +27,7 @@
 #include <utility>
 
 #include "Solution.h"
-#include "runtime/rt.h"
+#include "runtime/forms/controls.h"
 
 // A table value behind its prefix: Prefixed("T(x) = ", 70725) is "T(x) = 70725";
 // the limits of T read "-∞" and "∞".

@@ -8,6 +8,9 @@
 #include "ImageButton.h"
 #include "LaunchProgram.h"
 #include "TaskWindows.h"
+#include "runtime/system/numeric.h"
+#include "runtime/system/skip.h"
+#include "runtime/system/text.h"
 
 // T(a) and S(a) in the first sentence are Latin; in the second Т(а) is Cyrillic and
 // S(a) Latin; in the third both Т are Cyrillic and both S Latin.

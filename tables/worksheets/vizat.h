@@ -3,7 +3,7 @@
 // with its supplement. Self-contained: its own logarithms and stepping searches.
 #include <optional>
 
-#include "runtime/rt.h"
+#include "runtime/forms/controls.h"
 
 class vizat : public rt::Form {
 public:

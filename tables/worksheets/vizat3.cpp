@@ -2,6 +2,8 @@
 
 #include "TaskWindows.h"
 #include "modSfera.h"
+#include "runtime/system/numeric.h"
+#include "runtime/system/text.h"
 
 namespace {
 const QString kCompute = QStringLiteral("Координаты");

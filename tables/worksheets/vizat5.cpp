@@ -4,6 +4,8 @@
 
 #include "TaskWindows.h"
 #include "modSfera.h"
+#include "runtime/system/numeric.h"
+#include "runtime/system/text.h"
 
 namespace {
 const QString kComputeA = QStringLiteral("Вычислить А и D");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar_support.h"
+#include "runtime/system/datetime.h"
 
 using namespace calendar_test;
 using rt::testing::Advance;

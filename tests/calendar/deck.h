@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/rt.h"
+#include "runtime/desktop/desktop.h"
 
 class Deck {
 public:

@@ -8,6 +8,8 @@
 #include "OpenWebLink.h"
 #include "SuiteSettings.h"
 #include "deck.h"
+#include "runtime/system/files.h"
+#include "runtime/system/random.h"
 #include "runtime/testing/testing.h"
 
 using rt::testing::Harness;

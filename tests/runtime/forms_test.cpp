@@ -5,6 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "runtime/forms/print.h"
+#include "runtime/system/datetime.h"
+#include "runtime/system/error.h"
+#include "runtime/system/process.h"
 #include "runtime/testing/testing.h"
 
 using namespace rt;

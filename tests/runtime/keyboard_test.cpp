@@ -1,5 +1,6 @@
 // The US keyboard group as the program's own: taken while the program is active,
 // given back when it is left or ends, with a stand-in for the desktop's keyboard.
+#include "runtime/system/process.h"
 #include "runtime/testing/testing.h"
 
 using rt::testing::Harness;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "runtime/desktop/shell.h"
+#include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
 #include "write_bytes.h"
 

@@ -8,6 +8,10 @@
 
 #include "OpenWebLink.h"
 #include "SuiteSettings.h"
+#include "runtime/desktop/shell.h"
+#include "runtime/system/files.h"
+#include "runtime/system/process.h"
+#include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
 
 using rt::testing::Harness;

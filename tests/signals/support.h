@@ -10,6 +10,8 @@
 
 #include "Form1.h"
 #include "flags.h"
+#include "runtime/system/cp1251.h"
+#include "runtime/system/files.h"
 #include "runtime/testing/testing.h"
 
 namespace signals_test {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "SuiteSettings.h"
+#include "runtime/desktop/url.h"
 #include "spr.h"
 #include "support.h"
 

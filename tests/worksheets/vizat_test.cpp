@@ -4,6 +4,7 @@
 
 #include "../shell/prog_folder.h"
 #include "mt.h"
+#include "runtime/system/text.h"
 #include "runtime/testing/testing.h"
 #include "vizat.h"
 #include "vizat2.h"

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "runtime/system/text.h"
 #include "runtime/testing/testing.h"
 
 namespace worksheet_test {

@@ -11,12 +11,6 @@ namespace altitude {
 namespace {
 
 using modMat::curAngle;
-using solution::Chain;
-using solution::InverseT;
-using solution::Say;
-using solution::Split;
-using solution::SplitSigned;
-using solution::TableT;
 
 // An auxiliary angle x found above this (degrees) is too near 90 for the method: one
 // step of the search of x moves S(x) by several units.

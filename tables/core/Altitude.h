@@ -11,11 +11,7 @@
 
 namespace altitude {
 
-using solution::DegMin;
-using solution::Letters;
-using solution::Typed;
-template <class T>
-using Shown = std::optional<T>;  // a cell's value; none shows it empty
+using namespace solution;  // the shared types: Typed, Letters, DegMin, Shown, Status
 
 enum class Case { General, HourAngle90, XEqualsLatitude };
 

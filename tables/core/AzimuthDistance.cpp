@@ -13,12 +13,6 @@ namespace azimuth_distance {
 namespace {
 
 using modMat::curAngle;
-using solution::Chain;
-using solution::InverseT;
-using solution::Say;
-using solution::Split;
-using solution::TableT;
-using solution::ValueOf;
 
 constexpr double kNearRight = 89.5;  // x above this is too near 90 for the method
 constexpr double kDegToRad = 0.0174532925199433;

@@ -10,11 +10,7 @@
 
 namespace azimuth_distance {
 
-using solution::DegMin;
-using solution::Letters;
-using solution::Typed;
-template <class T>
-using Shown = std::optional<T>;  // a cell's value; none shows it empty
+using namespace solution;  // the shared types: Typed, Letters, DegMin, Shown, Status
 
 // The boxes as typed: the observer's latitude and longitude, the landmark's latitude
 // and longitude (degrees, minutes, letter).

@@ -14,13 +14,6 @@ namespace coordinates {
 namespace {
 
 using modMat::curAngle;
-using solution::Chain;
-using solution::InverseT;
-using solution::Say;
-using solution::Split;
-using solution::SplitSigned;
-using solution::TableT;
-using solution::ValueOf;
 
 // A longitude brought into (-180, 180], E east of Greenwich (and on the 180th
 // meridian), W west of it.

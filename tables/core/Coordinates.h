@@ -11,11 +11,7 @@
 
 namespace coordinates {
 
-using solution::DegMin;
-using solution::Letters;
-using solution::Typed;
-template <class T>
-using Shown = std::optional<T>;  // a cell's value; none shows it empty
+using namespace solution;  // the shared types: Typed, Letters, DegMin, Shown, Status
 
 // The boxes as typed: the known latitude and longitude (degrees, minutes, letter), the
 // azimuth (degrees, minutes, and its quadrant name or none for a circular azimuth) and

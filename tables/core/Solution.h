@@ -30,6 +30,9 @@ bool SameWritten(double a, double b);
 
 // A letter box's text as it is (UTF-16, as the boxes hold it).
 using Letters = std::u16string;
+// A cell's value; none shows the cell empty.
+template <class T>
+using Shown = std::optional<T>;
 
 // The number of a box; fails (rt::Error) where its text does not convert.
 double ValueOf(const Typed& box);

@@ -59,6 +59,10 @@ void Worksheet::Fill(rt::Label& cell, const std::optional<double>& value, const 
     cell.SetCaption(value ? Prefixed(prefix, *value) : QString());
 }
 
+void Worksheet::Fill(std::initializer_list<ValueCell> cells) {
+    for (const ValueCell& c : cells) Fill(c.cell, c.value, QString::fromUtf8(c.prefix));
+}
+
 void Worksheet::Fill(rt::Label& cell, const std::optional<solution::Letters>& letters) {
     cell.SetCaption(letters ? Text(*letters) : QString());
 }

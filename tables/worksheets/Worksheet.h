@@ -105,6 +105,12 @@ protected:
     // angle in its degrees and minutes cells (minutes followed by "'", a minus sign
     // before the degrees of an angle below 0); empty where the result has no value.
     static void Fill(rt::Label& cell, const std::optional<double>& value, const QString& prefix);
+    struct ValueCell {
+        rt::Label& cell;
+        const std::optional<double>& value;
+        const char* prefix;
+    };
+    static void Fill(std::initializer_list<ValueCell> cells);  // a table of them
     static void Fill(rt::Label& cell, const std::optional<solution::Letters>& letters);
     static void Fill(rt::Label& degrees, rt::Label& minutes, const std::optional<solution::DegMin>& angle);
     // The status line a solution left: its text, centred; bright red for a complaint,

@@ -68,24 +68,24 @@ void vizat3::CalcLandmarkCoordinates() {
     Label39.SetCaption(Text3.Text());
     Fill(Label18, Label26, r.d);
     Fill(Label19, Label20, r.d90);
-    Fill(Label45, r.t90D, "T(dd) = ");
-    Fill(Label46, r.sA, "S(a) = ");
-    Fill(Label47, r.ty, "T(y) = ");
-    Fill(Label48, r.tA, "T(A) = ");
+    Fill({{Label45, r.t90D, "T(dd) = "},
+          {Label46, r.sA, "S(a) = "},
+          {Label47, r.ty, "T(y) = "},
+          {Label48, r.tA, "T(A) = "},
+          {Label49, r.sy, "S(y) = "},
+          {Label50, r.tp, "T(p) = "},
+          {Label51, r.sx, "S(x) = "},
+          {Label53, r.tx, "T(x) = "},
+          {Label52, r.tDLon, "T(рд) = "},
+          {Label54, r.sDLon, "S(рд) = "},
+          {Label55, r.tLatOr, "T(sh) = "}});
     Fill(Label33, r.dLonName);
     Fill(Label23, Label24, r.y);
-    Fill(Label49, r.sy, "S(y) = ");
-    Fill(Label50, r.tp, "T(p) = ");
     Fill(Label35, Label43, r.x);
     Fill(Label72, r.latOrName);
     Fill(Label40, r.latOrName);
-    Fill(Label51, r.sx, "S(x) = ");
-    Fill(Label53, r.tx, "T(x) = ");
-    Fill(Label52, r.tDLon, "T(рд) = ");
     Fill(Label38, Label36, r.dLon);
-    Fill(Label54, r.sDLon, "S(рд) = ");
     if (r.lonOrWritten) Label71.SetCaption(r.lonOr ? Line(*r.lonOr) : QString());
-    Fill(Label55, r.tLatOr, "T(sh) = ");
     Fill(Label68, Label69, r.latOrRow);
     Label21.SetCaption(Text7.Text());
     Label22.SetCaption(Text8.Text() + kMinute);

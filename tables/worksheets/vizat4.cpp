@@ -96,31 +96,31 @@ void vizat4::ShowPrologue(const altitude::Prologue& p, bool tableValues) {
     echo(p.formed[2], Text7, Text8, Label19, Label20);
     Label40.SetCaption(Text9.Text());
     if (!tableValues) return;
-    Fill(Label45, p.tDec, "T(s) = ");
-    Fill(Label48, p.tHa, "T(t) = ");
-    Fill(Label46, p.sHa, "S(t) = ");
+    Fill({{Label45, p.tDec, "T(s) = "},
+          {Label48, p.tHa, "T(t) = "},
+          {Label46, p.sHa, "S(t) = "}});
 }
 
 void vizat4::CalcGeneralCase() {
     Command1.SetCaption(kComputing);
     const altitude::General r = altitude::SolveGeneral(Boxes(), *this);
     ShowPrologue(r.prologue, true);
-    Fill(Label47, r.tx, "T(x) = ");
+    Fill({{Label47, r.tx, "T(x) = "},
+          {Label49, r.sx, "S(x) = "},
+          {Label50, r.tp, "T(p) = "},
+          {Label53, r.ty, "T(y) = "},
+          {Label51, r.sy, "S(y) = "},
+          {Label52, r.tA, "T(A) = "},
+          {Label54, r.sA, "S(A) = "},
+          {Label55, r.tH, "T(h) = "}});
     Fill(Label21, Label22, r.x);
     Fill(Label41, r.xName);
     Label44.SetCaption(!r.sameNames ? QString()
                        : *r.sameNames ? QStringLiteral("90 + x - Ш")
                                       : QStringLiteral("90 + x + Ш"));
-    Fill(Label49, r.sx, "S(x) = ");
-    Fill(Label50, r.tp, "T(p) = ");
-    Fill(Label53, r.ty, "T(y) = ");
-    Fill(Label51, r.sy, "S(y) = ");
     Fill(Label32, Label30, r.y);
-    Fill(Label52, r.tA, "T(A) = ");
-    Fill(Label54, r.sA, "S(A) = ");
     Fill(Label35, Label33, r.a);
     Fill(Label43, r.aName);
-    Fill(Label55, r.tH, "T(h) = ");
     Fill(Label38, Label36, r.h);
     ShowStatus(r.status);
     Command1.SetCaption(kCompute);
@@ -131,19 +131,19 @@ void vizat4::CalcHourAngle90() {
     const altitude::HourAngle90 r = altitude::SolveHourAngle90(Boxes(), *this);
     ShowPrologue(r.prologue, false);
     // p = 90 - δ in the δ row, y has the table values of φ.
-    Fill(Label50, r.tp, "T(p) = ");
+    Fill({{Label50, r.tp, "T(p) = "},
+          {Label45, r.pDegrees, "p = "},
+          {Label51, r.sY, "S(y) = "},
+          {Label52, r.tA, "T(A) = "},
+          {Label54, r.sA, "S(A) = "},
+          {Label53, r.tY, "T(y) = "},
+          {Label55, r.tH, "T(h) = "}});
     Label57.SetVisible(true);
-    Fill(Label45, r.pDegrees, "p = ");
     Label58.SetVisible(true);
     Label58.SetCaption(r.pMinutes ? rt::Str(*r.pMinutes) + kTypedAs : QString());
     Label44.SetCaption(QStringLiteral("y = "));
     Label59.SetVisible(true);
-    Fill(Label51, r.sY, "S(y) = ");
-    Fill(Label52, r.tA, "T(A) = ");
     Fill(Label35, Label33, r.a);
-    Fill(Label54, r.sA, "S(A) = ");
-    Fill(Label53, r.tY, "T(y) = ");
-    Fill(Label55, r.tH, "T(h) = ");
     Fill(Label38, Label36, r.h);
     Fill(Label43, r.aName);
     Label60.SetVisible(true);
@@ -159,11 +159,11 @@ void vizat4::CalcXEqualsLatitude() {
     ShowPrologue(r.prologue, true);
     Fill(Label21, Label22, r.x);
     Fill(Label41, r.xName);
-    Fill(Label46, r.sHa, "S(t) = ");
-    Fill(Label47, r.tx, "T(x) = ");
-    Fill(Label48, r.tHa, "T(t) = ");
-    Fill(Label49, r.sx, "S(x) = ");
-    Fill(Label50, r.tp, "T(p) = ");
+    Fill({{Label46, r.sHa, "S(t) = "},
+          {Label47, r.tx, "T(x) = "},
+          {Label48, r.tHa, "T(t) = "},
+          {Label49, r.sx, "S(x) = "},
+          {Label50, r.tp, "T(p) = "}});
     // The y row serves as the p row.
     Label15.SetCaption(QStringLiteral("p"));
     Fill(Label32, Label30, r.p);

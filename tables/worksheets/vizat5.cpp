@@ -97,21 +97,22 @@ void vizat5::CalcCorrectedAzimuthDistance() {
 }
 
 void vizat5::ShowSphere(const azimuth_distance::Result& r) {
-    Fill(Label45, r.tLatOr, "T(sh) = ");
+    Fill({{Label45, r.tLatOr, "T(sh) = "},
+          {Label46, r.sDLon, "S(рд) = "},
+          {Label47, r.tx, "T(x) = "},
+          {Label48, r.tDLon, "T(рд) = "},
+          {Label49, r.sx, "S(x) = "},
+          {Label50, r.tp, "T(p) = "},
+          {Label53, r.ty, "T(y) = "},
+          {Label51, r.sy, "S(y) = "},
+          {Label52, r.tA, "T(A) = "},
+          {Label54, r.sA, "S(A) = "},
+          {Label55, r.t90D, "T(90-D) = "},
+          {Label59, r.circular, "= "}});
     Fill(Label19, Label20, r.dLon);
-    Fill(Label46, r.sDLon, "S(рд) = ");
-    Fill(Label47, r.tx, "T(x) = ");
     Fill(Label21, Label22, r.x);
-    Fill(Label48, r.tDLon, "T(рд) = ");
-    Fill(Label49, r.sx, "S(x) = ");
-    Fill(Label50, r.tp, "T(p) = ");
-    Fill(Label53, r.ty, "T(y) = ");
     Fill(Label32, Label30, r.y);
-    Fill(Label51, r.sy, "S(y) = ");
-    Fill(Label52, r.tA, "T(A) = ");
     Fill(Label35, Label43, r.a);
-    Fill(Label54, r.sA, "S(A) = ");
-    Fill(Label55, r.t90D, "T(90-D) = ");
     Fill(Label38, Label36, r.d90);
     Fill(Label68, Label69, r.d);
     Label44.SetCaption(!r.sameNames ? QString()
@@ -122,7 +123,6 @@ void vizat5::ShowSphere(const azimuth_distance::Result& r) {
     Fill(Label40, r.dLonName);
     Fill(Label33, r.aName);
     Label39.SetCaption(Text9.Text());
-    Fill(Label59, r.circular, "= ");
 }
 
 void vizat5::ShowCorrection(const azimuth_distance::Correction& c) {

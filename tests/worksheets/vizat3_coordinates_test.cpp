@@ -212,9 +212,9 @@ TEST_F(LandmarkTest, LandmarkAcrossTheEquator) {
     ExpectCells<vizat3>(f, {
         // row 5 (2.18, 0.0047): 2.2, no borrow: -2.2'
         {&vizat3::Label30, "-2.2'"},
-        // contrary names, D below 90: y = 81.3178°; x = 81.3178 + 4.96333 - 90 = -3.71887°:
-        // the next lower whole degree and the minutes up from it, -4° 16.9'
-        {&vizat3::Label35, "-4"}, {&vizat3::Label43, "16.9'"}, {&vizat3::Label72, "S"}, {&vizat3::Label40, "S"},
+        // contrary names, D below 90: y = 81.3178°; x = 81.3178 + 4.96333 - 90 = -3.71887°,
+        // its sign, degrees and minutes: -3° 43.1'
+        {&vizat3::Label35, "-3"}, {&vizat3::Label43, "43.1'"}, {&vizat3::Label72, "S"}, {&vizat3::Label40, "S"},
         // φ* = 3.7049° = 3° 42.3', restored by row 3 (1.60, 0.0048): R(1.6 + 0.203, 1) = 1.8
         {&vizat3::Label68, "3"}, {&vizat3::Label69, "42.3'"}, {&vizat3::Label70, "= 3 gr 44.1' S"},
     });
@@ -387,6 +387,20 @@ TEST_F(LandmarkTest, Vizat3ComplaintGoesWithAValidClick) {
     EXPECT_EQ(f.Label56.Caption(), QString());
     EXPECT_EQ(f.Label56.ForeColor(), vizat3::StatusColour());
     EXPECT_FALSE(f.Label70.Caption().isEmpty());
+}
+
+// An x below 0 (the landmark across the equator) shows its minus sign and the degrees
+// and minutes of the same size, as the other signed rows do: never the degree below it
+// with the minutes counted up from there.
+TEST_F(LandmarkTest, Vizat3ShowsANegativeXAsItsSignDegreesAndMinutes) {
+    vizat3& f = OpenLandmarkCoordinates();
+    // the reduced latitude is 0° 29.1' N; 82.4 miles due south reach 0° 53.3' S
+    TypeBearing(f, {"0", "30", "N", "10", "0", "E", "180", "0", "", "82.4"});
+    Compute(f);
+    EXPECT_EQ(f.Label30.Caption(), "29.1'");
+    EXPECT_EQ(f.Label35.Caption(), "-0");
+    EXPECT_EQ(f.Label43.Caption(), "53.3'");
+    EXPECT_EQ(f.Label72.Caption(), "S");
 }
 
 // An empty distance is missing data; a distance of 0 gives the known position back.

@@ -115,8 +115,7 @@ TEST(TextFiles, LinesInWindows1251WithCrLf) {
     QString path = WriteBytes(dir, "a.txt", bytes);
     TextFile f(path, TextFile::Input);
     EXPECT_EQ(f.LineInput(), QStringLiteral("Флаг А"));
-    EXPECT_EQ(f.InputItem(), QStringLiteral("Б, В"));
-    EXPECT_EQ(f.InputItem(), QStringLiteral("2"));
+    EXPECT_EQ(f.LineInput(), QStringLiteral("\"Б, В\",2"));
     EXPECT_EQ(f.LineInput(), QString());  // the empty line
     EXPECT_EQ(f.LineInput(), QStringLiteral("last"));  // no line end at the very end
     EXPECT_TRUE(f.Eof());

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "modMat.h"
-#include "tests/solver/stepping_search.h"
+#include "tests/worksheets/stepping_search.h"
 
 namespace {
 

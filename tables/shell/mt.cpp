@@ -5,6 +5,7 @@
 #include "ImageButton.h"
 #include "LaunchProgram.h"
 #include "OpenWebLink.h"
+#include "TaskWindows.h"
 #include "modGradient.h"
 #include "runtime/desktop/desktop.h"
 #include "runtime/forms/keys.h"
@@ -119,3 +120,5 @@ void mt::ShowHiddenPicture(int keyCode) {
 }
 
 void mt::HideHiddenPicture() { Image11.SetVisible(false); }
+
+void HideTitleWindow() { rt::form<mt>().Hide(); }

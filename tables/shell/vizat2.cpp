@@ -1,6 +1,6 @@
 #include "vizat2.h"
 
-#include "Worksheet.h"
+#include "TaskWindows.h"
 #include "mt.h"
 #include "vizat.h"
 #include "vizat3.h"
@@ -33,40 +33,19 @@ void vizat2::OpenTableFunctions() {
 
 // vizat4: general case
 void vizat2::OpenGeneralCase() {
-    vizat4& f = rt::form<vizat4>();
-    f.Label56.SetCaption(vizat4::kConditionGeneral);
-    CentreOnForm(f, f.Label56);
-    f.Label56.SetForeColor(rt::PaletteColor(4));
-    f.Command4.SetVisible(false);
-    f.Command5.SetVisible(false);
-    f.Command1.SetVisible(true);
-    f.Show();
+    rt::form<vizat4>().OpenIn(vizat4::Case::General);
     Hide();
 }
 
 // vizat4: hour angle of 90 degrees
 void vizat2::OpenHourAngle90() {
-    vizat4& f = rt::form<vizat4>();
-    f.Label56.SetCaption(vizat4::kConditionHourAngle90);
-    CentreOnForm(f, f.Label56);
-    f.Label56.SetForeColor(rt::PaletteColor(4));
-    f.Command4.SetVisible(true);
-    f.Command5.SetVisible(false);
-    f.Command1.SetVisible(false);
-    f.Show();
+    rt::form<vizat4>().OpenIn(vizat4::Case::HourAngle90);
     Hide();
 }
 
 // vizat4: x equal to the latitude
 void vizat2::OpenXEqualsLatitude() {
-    vizat4& f = rt::form<vizat4>();
-    f.Label56.SetCaption(vizat4::kConditionXEqualsLatitude);
-    CentreOnForm(f, f.Label56);
-    f.Label56.SetForeColor(rt::PaletteColor(4));
-    f.Command5.SetVisible(true);
-    f.Command1.SetVisible(false);
-    f.Command4.SetVisible(false);
-    f.Show();
+    rt::form<vizat4>().OpenIn(vizat4::Case::XEqualsLatitude);
     Hide();
 }
 
@@ -120,3 +99,5 @@ void vizat2::OpenObserverCoordinates() {
 }
 
 void vizat2::ReturnToTitle() { rt::form<mt>().Show(); }
+
+void ShowTaskMenu() { rt::form<vizat2>().Show(); }

@@ -1,5 +1,5 @@
 #pragma once
-// The task menu: nine entries, each opening (and adapting) a form of the solver.
+// The task menu: nine entries, each opening (and adapting) a worksheet.
 #include "runtime/forms/controls.h"
 
 class vizat2 : public rt::Form {

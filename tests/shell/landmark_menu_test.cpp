@@ -1,7 +1,7 @@
 // The task menu's entries of the azimuth-and-distance worksheet (three) and of the
 // coordinates worksheet (two): each adapts its worksheet, shows it and hides the menu;
 // closing the worksheet comes back, and the next opening starts from the design.
-#include "../solver/landmark_support.h"
+#include "../worksheets/landmark_support.h"
 #include "menu_support.h"
 
 using landmark_test::ExpectDesign;

@@ -12,7 +12,6 @@
 #include "runtime/forms/print.h"
 #include "runtime/system/numeric.h"
 #include "runtime/system/text.h"
-#include "vizat2.h"
 
 QString Prefixed(const QString& prefix, double value) {
     if (std::isinf(value)) return prefix + (value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞"));
@@ -261,5 +260,3 @@ QString Worksheet::ContraryName(const QString& letter) {
     if (letter == QLatin1String("S")) return QStringLiteral("N");
     return QString();
 }
-
-void Worksheet::ShowTaskMenu() { rt::form<vizat2>().Show(); }

@@ -7,11 +7,10 @@
 
 #include "ImageButton.h"
 #include "LaunchProgram.h"
-#include "mt.h"
+#include "TaskWindows.h"
 #include "runtime/system/numeric.h"
 #include "runtime/system/skip.h"
 #include "runtime/system/text.h"
-#include "vizat2.h"
 
 // T(a) and S(a) in the first sentence are Latin; in the second Т(а) is Cyrillic and
 // S(a) Latin; in the third both Т are Cyrillic and both S Latin.
@@ -49,7 +48,7 @@ vizat::vizat() {
 }
 
 void vizat::Load() {
-    rt::form<mt>().Hide();
+    HideTitleWindow();
     radFactor = 3.14159265358979 / 180;
     hintText = kTableFunctionsHelp;
     ShowStatus(hintText, 4);
@@ -61,7 +60,7 @@ void vizat::Load() {
 
 void vizat::Unload() { ReturnToTaskMenu(); }
 
-void vizat::ReturnToTaskMenu() { rt::form<vizat2>().Show(); }
+void vizat::ReturnToTaskMenu() { ShowTaskMenu(); }
 
 void vizat::ShowStatus(const QString& text, int paletteIndex) {
     // Written only when it changes: the search loop writes it on every step

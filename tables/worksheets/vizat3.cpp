@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "modMat.h"
+#include "TaskWindows.h"
 #include "modSfera.h"
 #include "runtime/system/numeric.h"
 #include "runtime/system/text.h"

@@ -6,8 +6,14 @@
 
 class vizat4 : public Worksheet {
 public:
+    // The three cases, each with its compute button.
+    enum class Case { General, HourAngle90, XEqualsLatitude };
+
     vizat4();
     void Load() override;
+    // Opens the worksheet in a case: the case's condition in the status line and its
+    // compute button, the only one visible.
+    void OpenIn(Case c);
     bool QueryUnload(int unloadMode) override;
 
     // Compute buttons, one for each case.
@@ -18,8 +24,8 @@ public:
     void PrintTable();            // Command3
     void ReturnToTaskMenu();      // closing
 
-    // The conditions of the cases: the task menu writes one when it opens the form,
-    // and a click of the case starts by showing it again.
+    // The conditions of the cases: the status line shows one when the form opens in a
+    // case, and a click of the case starts by showing it again.
     static const QString kConditionGeneral;
     static const QString kConditionHourAngle90;
     static const QString kConditionXEqualsLatitude;
@@ -61,7 +67,6 @@ public:
     double azimS = 0, visotaT = 0, azimGrad = 0, azimMin = 0;
 
 private:
-    enum class Case { General, HourAngle90, XEqualsLatitude };
     void Design();
     void Prologue(Case c, rt::CommandButton& button);
     // The azimuth's name into Label43: the latitude's own letter (own) or its contrary,

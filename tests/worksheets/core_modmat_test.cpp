@@ -12,7 +12,7 @@
 
 #include "modMat.h"
 #include "runtime/system/error.h"
-#include "tests/solver/stepping_search.h"
+#include "tests/worksheets/stepping_search.h"
 
 namespace {
 

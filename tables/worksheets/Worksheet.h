@@ -138,9 +138,6 @@ protected:
     // The other hemisphere's letter: S for N, N for S, empty for anything else.
     static QString ContraryName(const QString& letter);
 
-    // Shows the task menu again (a worksheet that is being closed).
-    static void ShowTaskMenu();
-
     // The results of one click form a chain: once a statement of it fails, nothing
     // after it is shown, so no cell keeps or shows a value of an earlier click.
     //   BeginResults();                      // at the start of a click

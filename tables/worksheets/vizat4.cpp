@@ -1,11 +1,10 @@
 #include "vizat4.h"
 
+#include "TaskWindows.h"
 #include "modMat.h"
 #include "modSfera.h"
-
 #include "runtime/system/numeric.h"
 #include "runtime/system/text.h"
-#include "vizat2.h"
 
 using modMat::curAngle;
 using rt::Skip;
@@ -62,8 +61,19 @@ bool vizat4::QueryUnload(int) {
 
 void vizat4::ReturnToTaskMenu() {
     for (rt::Label* extra : {&Label57, &Label58, &Label59, &Label60, &Label61}) extra->SetVisible(false);
-    rt::form<vizat2>().Show();
+    ShowTaskMenu();
     // The closing goes on: the runtime lets the form go, so the next opening is fresh.
+}
+
+void vizat4::OpenIn(Case c) {
+    SetStatus(c == Case::General       ? kConditionGeneral
+              : c == Case::HourAngle90 ? kConditionHourAngle90
+                                       : kConditionXEqualsLatitude);
+    Label56.SetForeColor(rt::PaletteColor(4));
+    Command1.SetVisible(c == Case::General);
+    Command4.SetVisible(c == Case::HourAngle90);
+    Command5.SetVisible(c == Case::XEqualsLatitude);
+    Show();
 }
 
 void vizat4::ClearForm() {

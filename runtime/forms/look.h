@@ -23,7 +23,6 @@ constexpr ColorRef RGB(int r, int g, int b) {
     return static_cast<ColorRef>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16));
 }
 inline QColor ToQColor(ColorRef c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
-inline ColorRef FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 // The sixteen palette colours, index 0 to 15.
 ColorRef PaletteColor(int index);

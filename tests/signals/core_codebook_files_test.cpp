@@ -305,22 +305,119 @@ const std::vector<SubjectList> kSubjectLists = {
     {"or5.txt", &kGeneral}, {"or6.txt", &kGeneral}, {"or7.txt", &kGeneral}, {"or8.txt", &kGeneral},
     {"mr1.txt", &kMedical}, {"mr2.txt", &kMedical}};
 
-const Text kEllipsis = U"...";
+// Subject entries are laid out as signal lines: the code in columns 1 to 3, two blanks, the text.
+// A whole entry fits the composition list's width (Combo7 and Combo8, 7095 twips of Times 8.25 points:
+// about 85 characters); a longer meaning is cut at a word outside brackets and marked with kCutMark,
+// which no meaning holds, so it is never taken for the "..." of a value to fill in.
+constexpr std::size_t kSubjectWidth = 85;
+const Text kCutMark = U" [\u2026]";
 
-bool endsWith(const Text& t, const Text& tail)
+// Depth of round brackets and «» quotes open at the end of a text.
+int openBrackets(const Text& t)
 {
-    return t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0;
+    int depth = 0;
+    for (char32_t c : t) {
+        if (c == U'(' || c == U'\u00AB')
+            ++depth;
+        else if ((c == U')' || c == U'\u00BB') && depth > 0)
+            --depth;
+    }
+    return depth;
 }
 
-// A subject entry's text is its signal's meaning, or a beginning of it cut at a word and marked "...".
-bool textMatchesMeaning(const Text& text, const Text& meaning)
+// What is wrong with an entry's text for a meaning, or nothing.
+std::optional<std::string> subjectTextFault(const Text& text, const Text& meaning)
 {
+    const std::size_t whole = 5 + meaning.size();
     if (text == meaning)
-        return true;
-    if (!endsWith(text, kEllipsis))
-        return false;
-    const Text head = text.substr(0, text.size() - kEllipsis.size());
-    return !head.empty() && head.size() < meaning.size() && meaning.compare(0, head.size(), head) == 0;
+        return whole <= kSubjectWidth ? std::nullopt
+                                      : std::optional<std::string>("cut: the meaning is wider than the list and "
+                                                                   "must be cut");
+    if (text.size() <= kCutMark.size() || text.compare(text.size() - kCutMark.size(), kCutMark.size(), kCutMark) != 0)
+        return "subject: the text is its signal's meaning, whole or cut with \"[…]\"";
+    if (whole <= kSubjectWidth)
+        return "cut: the whole meaning fits the list and is not cut";
+    const Text head = text.substr(0, text.size() - kCutMark.size());
+    if (head.size() >= meaning.size() || meaning.compare(0, head.size(), head) != 0)
+        return "subject: the text before \"[…]\" is not the beginning of its signal's meaning";
+    if (head.back() == U' ')
+        return "cut: no blank before the blank of the cut mark";
+    const char32_t next = meaning[head.size()];
+    const bool atWord = next == U' ' || ((next == U',' || next == U';' || next == U':') &&
+                                         head.size() + 1 < meaning.size() && meaning[head.size() + 1] == U' ');
+    if (!atWord)
+        return "cut: a meaning is cut between words, not inside one";
+    if (openBrackets(head) > 0)
+        return "cut: a meaning is never cut inside brackets or quotes";
+    if (5 + text.size() > kSubjectWidth)
+        return "cut: the cut entry is wider than the list";
+    return std::nullopt;
+}
+
+// Lower case of Latin and Cyrillic letters, as a wide string for the patterns below.
+std::wstring lowered(const Text& t)
+{
+    std::wstring out;
+    for (char32_t c : t) {
+        if (c >= U'A' && c <= U'Z')
+            c += 32;
+        else if (c >= U'\u0410' && c <= U'\u042F')
+            c += 32;
+        out.push_back(static_cast<wchar_t>(c));
+    }
+    return out;
+}
+
+// What each row of the supplement tables says, as a pattern that a complement line of a group using
+// the table (and the table's own row) must match.
+const std::map<std::string, std::map<char, std::wstring>> kTableRows = {
+    {"I",
+     {{'1', L"флажк|рук"}, {'2', L"мегафон|громкоговорител"}, {'3', L"фонар"}, {'4', L"звуков"}}},
+    {"II",
+     {{'0', L"(^|[^а-я])вод(а|ы|у|ой)?([^а-я]|$)"},
+      {'1', L"провизи"},
+      {'2', L"топлив"},
+      {'3', L"водоотлив"},
+      {'4', L"противопожар"},
+      {'5', L"медицин"},
+      {'6', L"буксир"},
+      {'7', L"спасательн"},
+      {'8', L"суд(но|на),? котор"},
+      {'9', L"ледокол"}}},
+    {"III",
+     {{'0', L"неизвестн|штил"},
+      {'1', L"северо-восто"},
+      {'2', L"(^|[^а-я-])восто"},
+      {'3', L"юго-восто"},
+      {'4', L"(^|[^а-я-])(юг|юж)(?!о-)"},
+      {'5', L"юго-запад"},
+      {'6', L"(^|[^а-я-])запад"},
+      {'7', L"северо-запад"},
+      {'8', L"(^|[^а-я-])север(?!о-)"},
+      {'9', L"все(х)? направлени|любо[а-я]* направлени|переменн|неустойчив|беспорядочн"}}}};
+
+const std::map<std::string, std::string> kTableFiles = {{"I", "tabl1.txt"}, {"II", "tabl2.txt"}, {"III", "tabl3.txt"}};
+
+// The groups whose meaning names a supplement table: "(Таблица I)" and so on, the numeral captured.
+const std::regex kTablePointer("\\(Таблица (I{1,3})\\)");
+
+// Rows "n - text" of a table file, digit to text.
+std::map<char, Text> tableRows(const std::string& name)
+{
+    std::map<char, Text> rows;
+    for (const Text& item : tableItems(file(name)).items)
+        if (item.size() > 4 && item[0] >= U'0' && item[0] <= U'9' && item.substr(1, 3) == U" - ")
+            rows.emplace(static_cast<char>(item[0]), item.substr(4));
+    return rows;
+}
+
+// The files whose text the user reads as sentences of the code (tables are lists of rows).
+std::vector<std::string> sentenceFiles()
+{
+    std::vector<std::string> out = {"1bukva.txt", kGeneral.file, kMedical.file};
+    for (const SubjectList& list : kSubjectLists)
+        out.push_back(list.file);
+    return out;
 }
 
 }  // namespace
@@ -510,9 +607,12 @@ TEST(CodeBookFiles, EverySubjectEntryDecodesInItsSectionWithThatMeaning)
                                                           list.section->file});
                 continue;
             }
-            if (!textMatchesMeaning(trim(line.substr(3)), it->second))
-                findings.push_back({list.file, i + 1, "subject: the text of " + code + " is not its meaning in " +
-                                                          list.section->file});
+            if (line.size() < 6 || line[3] != U' ' || line[4] != U' ' || line[5] == U' ') {
+                findings.push_back({list.file, i + 1, "subject: the text of an entry begins in column 6"});
+                continue;
+            }
+            if (const auto fault = subjectTextFault(line.substr(5), it->second))
+                findings.push_back({list.file, i + 1, *fault + " (" + code + " in " + list.section->file + ")"});
         }
     }
     EXPECT_TRUE(findings.empty()) << describe(findings);
@@ -556,40 +656,185 @@ TEST(CodeBookFiles, TablesAreItemsWithAHeadingFirst)
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
-TEST(CodeBookFiles, AGroupThatRefersToAComplementTableHasEveryComplementOfThatTable)
+TEST(CodeBookFiles, AGroupThatNamesASupplementTableHasExactlyThatTablesComplementsSayingItsRows)
 {
-    // "n - text" items of a supplement table give its digits; a group whose meaning names the table
-    // must have exactly those complements, so every row of the table decodes with it.
-    const std::map<std::string, std::string> tables = {{"I", "tabl1.txt"}, {"II", "tabl2.txt"}, {"III", "tabl3.txt"}};
-    std::map<std::string, std::set<char>> digits;
-    for (const auto& [number, name] : tables)
-        for (const Text& item : tableItems(file(name)).items)
-            if (item.size() > 4 && item[0] >= U'0' && item[0] <= U'9' && item.substr(1, 3) == U" - ")
-                digits[number].insert(static_cast<char>(item[0]));
+    // A group whose meaning names a table has one complement per row of the table and no other, and
+    // each complement says what its row says; the rows themselves say what the code's table says.
+    std::vector<Finding> findings;
+    std::map<std::string, std::map<char, Text>> rows;
+    for (const auto& [number, name] : kTableFiles) {
+        rows[number] = tableRows(name);
+        const auto& patterns = kTableRows.at(number);
+        for (const auto& [digit, pattern] : patterns) {
+            const auto row = rows[number].find(digit);
+            if (row == rows[number].end())
+                findings.push_back({name, 0, std::string("table: row ") + digit + " is missing"});
+            else if (!std::regex_search(lowered(row->second), std::wregex(pattern)))
+                findings.push_back({name, 0, std::string("table: row ") + digit + " does not say what the code's "
+                                                                                 "table " + number + " says"});
+        }
+        for (const auto& [digit, text] : rows[number])
+            if (!patterns.count(digit))
+                findings.push_back({name, 0, std::string("table: the code's table has no row ") + digit});
+    }
 
     const CodeBookFile& f = file(kGeneral.file);
     const auto signals = signalsOf(f, kGeneral.bound);
-    const std::regex reference("\\(Таблица (I{1,3})\\)");
-    std::vector<Finding> findings;
+    std::map<std::string, std::size_t> lineOf;
+    for (std::size_t i = 0; i < f.lines.size(); ++i)
+        lineOf.emplace(codeOf(f.lines[i]), i + 1);
     for (std::size_t i = 0; i < f.lines.size(); ++i) {
         const std::string code = codeOf(f.lines[i]);
         std::smatch m;
         const std::string meaning = encodeUtf8(meaningOf(f.lines[i]));
-        if (code.size() != 2 || !std::regex_search(meaning, m, reference))
+        if (code.size() != 2 || !std::regex_search(meaning, m, kTablePointer))
             continue;
         const std::string number = m[1];
-        if (digits[number].empty()) {
-            findings.push_back({f.name, i + 1, "complements: table " + number + " lists no digits"});
-            continue;
-        }
+        const auto& patterns = kTableRows.at(number);
         for (char d = '0'; d <= '9'; ++d) {
-            const bool present = signals.count(code + d) > 0;
-            const bool expected = digits[number].count(d) > 0;
-            if (present != expected)
+            const auto complement = signals.find(code + d);
+            const bool expected = patterns.count(d) > 0;
+            if ((complement != signals.end()) != expected) {
                 findings.push_back({f.name, i + 1, "complements: " + code + d +
                                                        (expected ? " is missing for table " : " is not in table ") +
                                                        number});
+                continue;
+            }
+            if (expected && !std::regex_search(lowered(complement->second), std::wregex(patterns.at(d))))
+                findings.push_back({f.name, lineOf[code + d], "complements: " + code + d + " does not say row " + d +
+                                                                   " of table " + number});
         }
+    }
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+TEST(CodeBookFiles, EveryTablePointerNamesATableThatExists)
+{
+    // General and one-letter meanings point to "(Таблица I)" to "(Таблица III)", medical ones to
+    // "(Таблица M-I)" to "(Таблица M-III)"; any other mention of a table is a pointer to nothing.
+    const std::wregex general(L"\\(Таблица (I|II|III)\\)");
+    const std::wregex medical(L"\\(Таблица M-(I|II|III)\\)");
+    const std::wregex mention(L"[Тт]аблиц");
+    std::vector<Finding> findings;
+    for (const std::string& name : sentenceFiles()) {
+        const bool isMedical = name == kMedical.file || name == "mr1.txt" || name == "mr2.txt";
+        const CodeBookFile& f = file(name);
+        for (std::size_t i = 0; i < f.lines.size(); ++i) {
+            const std::wstring line(f.lines[i].begin(), f.lines[i].end());
+            const auto count = [&line](const std::wregex& r) {
+                return std::distance(std::wsregex_iterator(line.begin(), line.end(), r), std::wsregex_iterator());
+            };
+            if (count(mention) != count(isMedical ? medical : general))
+                findings.push_back({name, i + 1, std::string("pointer: a table is named as ") +
+                                                     (isMedical ? "\"(Таблица M-I)\" to \"(Таблица M-III)\""
+                                                                : "\"(Таблица I)\" to \"(Таблица III)\"") +
+                                                     ", a table that exists"});
+        }
+    }
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+TEST(CodeBookFiles, EachSupplementTableHeadingListsTheGroupsThatNameIt)
+{
+    // The third item of tables I to III is "(к сигналам ...)": exactly the two-letter groups whose
+    // meaning names the table and the one-letter signals whose line with complements names it.
+    std::map<std::string, std::set<std::string>> users;
+    const CodeBookFile& general = file(kGeneral.file);
+    for (const Text& line : general.lines) {
+        std::smatch m;
+        const std::string meaning = encodeUtf8(meaningOf(line));
+        if (codeOf(line).size() == 2 && std::regex_search(meaning, m, kTablePointer))
+            users[m[1]].insert(codeOf(line));
+    }
+    const CodeBookFile& oneLetter = file("1bukva.txt");
+    for (std::size_t i = kOneLetterBound; i < oneLetter.lines.size(); ++i) {
+        const Text& line = oneLetter.lines[i];
+        std::smatch m;
+        const std::string text = encodeUtf8(line);
+        if (line.size() > 2 && isLetter(line[0]) && line[1] == U' ' && std::regex_search(text, m, kTablePointer))
+            users[m[1]].insert(std::string(1, static_cast<char>(line[0])));
+    }
+    std::vector<Finding> findings;
+    const std::regex code("[A-Z]{1,2}");
+    for (const auto& [number, name] : kTableFiles) {
+        const Items items = tableItems(file(name));
+        const std::string heading = items.items.size() > 2 ? encodeUtf8(items.items[2]) : std::string();
+        if (heading.rfind("(к сигнал", 0) != 0) {
+            findings.push_back({name, 3, "table: the third item lists the groups, \"(к сигналам ...)\""});
+            continue;
+        }
+        std::set<std::string> listed;
+        for (auto it = std::sregex_iterator(heading.begin(), heading.end(), code); it != std::sregex_iterator(); ++it)
+            listed.insert(it->str());
+        for (const std::string& c : users[number])
+            if (!listed.count(c))
+                findings.push_back({name, 3, "table: " + c + " names table " + number + " but is not listed"});
+        for (const std::string& c : listed)
+            if (!users[number].count(c))
+                findings.push_back({name, 3, "table: " + c + " is listed but does not name table " + number});
+    }
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+TEST(CodeBookFiles, EverySwellComplementSaysSwellNotTheSeaState)
+{
+    // XE and XH give the swell by the code's own scale of swell; the sea-state scale is WY's and XB's.
+    const std::wregex seaState(L"рябь|волнени|зеркальн|неспокойн");
+    const CodeBookFile& f = file(kGeneral.file);
+    std::vector<Finding> findings;
+    for (std::size_t i = 0; i < f.lines.size(); ++i) {
+        const std::string code = codeOf(f.lines[i]);
+        if (code.size() != 3 || !(code.rfind("XE", 0) == 0 || code.rfind("XH", 0) == 0) || code[2] < '0' ||
+            code[2] > '9')
+            continue;
+        const std::wstring meaning = lowered(meaningOf(f.lines[i]));
+        if (meaning.find(L"зыб") == std::wstring::npos)
+            findings.push_back({f.name, i + 1, "swell: " + code + " says swell (зыбь)"});
+        if (std::regex_search(meaning, seaState))
+            findings.push_back({f.name, i + 1, "swell: " + code + " uses the words of the sea-state scale"});
+    }
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+TEST(CodeBookFiles, EveryComplementStandsBesideItsBaseGroup)
+{
+    const CodeBookFile& f = file(kGeneral.file);
+    const auto signals = signalsOf(f, kGeneral.bound);
+    std::vector<Finding> findings;
+    for (std::size_t i = 0; i < f.lines.size(); ++i) {
+        const std::string code = codeOf(f.lines[i]);
+        if (code.size() == 3 && !signals.count(code.substr(0, 2)))
+            findings.push_back({f.name, i + 1, "base: " + code + " stands without its group " + code.substr(0, 2)});
+    }
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+TEST(CodeBookFiles, MeaningsAreWrittenInTheRegisterOfTheRussianEdition)
+{
+    // Instructions take the imperative or "Вы должны", never "Вам следует"; a dash between words is
+    // an em dash with blanks.
+    const std::wregex advice(L"(^|[^а-я])вам (не )?следует");
+    std::vector<Finding> findings;
+    for (const std::string& name : sentenceFiles()) {
+        const CodeBookFile& f = file(name);
+        for (std::size_t i = 0; i < f.lines.size(); ++i) {
+            if (std::regex_search(lowered(f.lines[i]), advice))
+                findings.push_back({name, i + 1, "register: not \"Вам следует\": the imperative or \"Вы должны\""});
+            if (f.lines[i].find(U" - ") != Text::npos)
+                findings.push_back({name, i + 1, "register: a dash between words is \" \u2014 \", not a hyphen"});
+        }
+    }
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+TEST(CodeBookFiles, NoMeaningHoldsTheSubjectListsCutMark)
+{
+    std::vector<Finding> findings;
+    for (const Section* s : {&kGeneral, &kMedical}) {
+        const CodeBookFile& f = file(s->file);
+        for (std::size_t i = 0; i < f.lines.size(); ++i)
+            if (meaningOf(f.lines[i]).find(kCutMark.substr(1)) != Text::npos)
+                findings.push_back({s->file, i + 1, "cut: the mark \"[…]\" of a cut subject entry is no part of a meaning"});
     }
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }

@@ -3,6 +3,7 @@
 #include "CheckRunningCopy.h"
 #include "OpenWebLink.h"
 #include "runtime/desktop/desktop.h"
+#include "runtime/forms/app.h"
 #include "runtime/system/datetime.h"
 #include "runtime/system/files.h"
 #include "runtime/system/process.h"
@@ -44,6 +45,10 @@ Form1::Form1() {
 }
 
 void Form1::Load() {
+    // Asked to stop by the desktop: the unload steps, as any closing of the window
+    rt::SetStopEnding([] {
+        if (rt::loaded<Form1>()) rt::Unload(rt::form<Form1>(), rt::vbAppWindows);
+    });
     // A second copy ends without a word
     rt::Skip([] { CheckRunningCopy(QStringLiteral("tarvelle"), QString(), QString()); });
     rt::Skip([&] { SetWindowState(Normal); });

@@ -1,8 +1,11 @@
 #pragma once
 // The web link: writes the Internet shortcut "TEMP.URL" in the program's folder and
 // hands it to the URL opener, which reads it before it returns and opens the suite's
-// web page. Every step is skipped when it fails: a folder that cannot be written
-// leaves no shortcut, and the opener then finds none (or an old one) and opens nothing.
+// web page. Every step is skipped when it fails. Where the program's folder cannot be
+// written, the shortcut is written in a new folder of the user's alone (in the user's
+// runtime folder, else among the temporary files), handed to the opener from there
+// and deleted with its folder; only when that fails too is the opener handed the
+// program's folder, where it finds no shortcut (or an old one).
 //
 // After it, each program:
 //   vizat7:    OpenWebLink();                   the shortcut stays, overwritten next time

@@ -9,6 +9,7 @@
 #include "codebook.h"
 #include "flags.h"
 #include "modGradient.h"
+#include "runtime/forms/app.h"
 #include "runtime/forms/msgbox.h"
 #include "runtime/system/cp1251.h"
 #include "runtime/system/files.h"
@@ -64,6 +65,10 @@ Form1::Form1() {
 }
 
 void Form1::Load() {
+    // Asked to stop by the desktop: closed as its close box closes it
+    rt::SetStopEnding([] {
+        if (rt::loaded<Form1>()) rt::Unload(rt::form<Form1>(), rt::vbAppWindows);
+    });
     modGradient::InstallGradientCaption(*this, kCaptionBandInset);
     CheckRunningCopy(QStringLiteral("zeltan"), QStringLiteral("Программа уже на борту!"), kCodeBookBoxTitle);
     Text1.SetText(kStartHint);

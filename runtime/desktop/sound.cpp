@@ -140,6 +140,8 @@ private:
 
     bool OpenAudio() {
         if (open_) return true;
+        // SDL would take the stop signals from the program, which ends on them itself
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             // No sound device: play into the silent driver rather than fail
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -55,6 +55,7 @@ int Run(int argc, char** argv, const QString& name, const std::function<void()>&
     Application app(argc, argv);
     QApplication::setApplicationName(name);
     QApplication::setQuitOnLastWindowClosed(false);
+    CatchStopSignals();
     Dispatch(start);
     return app.exec();
 }

@@ -26,4 +26,14 @@ void Dispatch(const std::function<void()>& code);
 void EndCaught();
 void SetEndHook(std::function<void()> hook);
 
+// The desktop asks the program to stop (SIGTERM, SIGINT, SIGHUP): the signal becomes a
+// stop request on the event loop, where `ending` runs as a handler runs: the program's
+// own ending of its close box, asking nothing. The program then ends at once, also when
+// the ending has not ended it. Without an ending set it just ends. rt::Run catches the
+// signals before the first form loads; an empty ending sets the default back.
+void SetStopEnding(std::function<void()> ending);
+void CatchStopSignals();
+// What the event loop does with a stop request (tests).
+void StopRequested();
+
 }  // namespace rt

@@ -8,13 +8,30 @@ namespace rt {
 
 namespace {
 std::function<int(const MsgBoxCall&)> g_hook;
+
+// The box's owner, so that a window manager keeps it above the program's window (one
+// that stays on top, too) rather than under it: the box or window the user works in,
+// else the program's window in view, one that stays on top first.
+QWidget* Owner() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->isMinimized() || !w->isWindow() || w->windowType() == Qt::ToolTip ||
+            w->windowType() == Qt::Popup)
+            continue;
+        if (w->windowFlags() & Qt::WindowStaysOnTopHint) return w;
+        if (!shown) shown = w;
+    }
+    return shown;
 }
+}  // namespace
 
 void SetMsgBoxHook(std::function<int(const MsgBoxCall&)> hook) { g_hook = std::move(hook); }
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
     if (g_hook) return g_hook({prompt, style, title});
-    QMessageBox box;
+    QMessageBox box(Owner());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(prompt);
     switch (style & 0x70) {

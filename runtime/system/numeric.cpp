@@ -1,6 +1,7 @@
 #include "numeric.h"
 
-#include <cstdio>
+#include <charconv>
+#include <clocale>
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace {
 // number was typed.
 double RoundDecimal(double v, int n) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde±XX
+    *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14).ptr = 0;  // d.ddde±XX
     std::string s(buf);
     bool neg = s[0] == '-';
     if (neg) s.erase(0, 1);
@@ -35,8 +36,9 @@ double RoundDecimal(double v, int n) {
     for (char c : kept) mant = mant * 10 + (c - '0');
     if (up) mant += 1;
     // value = mant * 10^(exp10 - keep + 1) = mant / 10^n
-    std::snprintf(buf, sizeof buf, "%.0Lfe%d", mant, -n);
-    double out = std::strtod(buf, nullptr);
+    std::string text(buf, std::to_chars(buf, buf + sizeof buf, mant, std::chars_format::fixed, 0).ptr);
+    text += 'e' + std::to_string(-n);
+    double out = ReadCNumber(text.c_str());
     return neg ? -out : out;
 }
 
@@ -57,6 +59,11 @@ double Log(double v) {
 double Checked(double v) {
     if (!std::isfinite(v)) throw Error("overflow");
     return v;
+}
+
+double ReadCNumber(const char* text) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtod_l(text, nullptr, c);
 }
 
 }  // namespace rt

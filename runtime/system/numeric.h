@@ -19,4 +19,8 @@ double Log(double v);
 // Fails on NaN or infinity, as the runtime's arithmetic does on an overflow.
 double Checked(double v);
 
+// A number in the C form ("-12.5e3", a point before the fraction) read as strtod
+// reads it in the "C" locale, whatever locale the C library is set to.
+double ReadCNumber(const char* text);
+
 }  // namespace rt

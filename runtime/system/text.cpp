@@ -1,12 +1,14 @@
 #include "text.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "error.h"
+#include "numeric.h"
 
 namespace rt {
 
@@ -47,7 +49,7 @@ double Val(const QString& text) {
         if (ed == 0) throw Error("type mismatch");
     }
     if (i != n) throw Error("type mismatch");
-    double v = std::strtod(s.c_str(), nullptr);
+    double v = ReadCNumber(s.c_str());
     if (!std::isfinite(v)) throw Error("overflow");
     return v;
 }
@@ -65,7 +67,7 @@ QString Str(double v) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (v == 0.0) return QStringLiteral("0");
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
+    *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14).ptr = 0;
     std::string t(buf);
     bool neg = t[0] == '-';
     if (neg) t.erase(0, 1);

@@ -44,6 +44,7 @@ Harness::~Harness() {
     SetShellHook({});
     SetUrlHook({});
     SetEndHook({});
+    SetStopEnding({});
     SetSoundHook({});
     SetKeyboardService(nullptr);
     vclock::Disable();

@@ -10,10 +10,6 @@ namespace modMat {
 // The current angle: a worksheet puts an angle here before handing it on;
 // AngleFromT leaves the angle it found here (also when it fails).
 inline double curAngle = 0;
-// The T value a worksheet hands to AngleFromT.
-inline double targetT = 0;
-// T(A) of the altitude worksheet.
-inline double azimT = 0;
 
 // S(x) = R(20000 * log10(1 / |cos(x * k)|), 0); never fails for a finite angle.
 double FuncS(double x);

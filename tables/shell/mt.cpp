@@ -8,6 +8,7 @@
 #include "TaskWindows.h"
 #include "modGradient.h"
 #include "runtime/desktop/desktop.h"
+#include "runtime/forms/app.h"
 #include "runtime/forms/keys.h"
 #include "runtime/forms/msgbox.h"
 #include "runtime/system/process.h"
@@ -45,6 +46,10 @@ mt::mt() {
 }
 
 void mt::Load() {
+    // Asked to stop by the desktop: as after Yes to the exit question
+    rt::SetStopEnding([] {
+        if (rt::loaded<mt>()) rt::form<mt>().LetGo();
+    });
     modGradient::InstallGradientCaption(*this, kCaptionBandInset);
     CheckRunningCopy(QStringLiteral("vizat7"), QStringLiteral("Таблицы уже на борту!"), kTablesBoxTitle);
     rt::SelectUsKeyboardLayout();

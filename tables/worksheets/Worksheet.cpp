@@ -3,14 +3,10 @@
 #include <QCursor>
 #include <QPixmap>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "Vizat7Window.h"
-#include "modMat.h"
-#include "modSfera.h"
 #include "runtime/forms/print.h"
-#include "runtime/system/numeric.h"
 #include "runtime/system/text.h"
 
 QString Prefixed(const QString& prefix, double value) {
@@ -18,21 +14,73 @@ QString Prefixed(const QString& prefix, double value) {
     return prefix + rt::Str(value);
 }
 
-double TableT(double angle) {
-    if (angle == 0) return -std::numeric_limits<double>::infinity();
-    if (angle == 90) return std::numeric_limits<double>::infinity();
-    return modMat::FuncT(angle);
-}
-
-double InverseT(double t) {
-    if (t == std::numeric_limits<double>::infinity()) {
-        modMat::curAngle = 90;
-        return 90;
-    }
-    return modMat::AngleFromT(t);
-}
-
 const QString Worksheet::kNoAnswer = QStringLiteral("По этим данным решение не может быть получено!");
+
+QString Worksheet::Text(solution::Say say) {
+    using solution::Say;
+    switch (say) {
+    case Say::Nothing: return QString();
+    case Say::Spherical: return QStringLiteral("с применением сферических координат");
+    case Say::Corrected: return QStringLiteral("с введением поправок в сферические расстояния и азимут");
+    case Say::ConditionGeneral: return QStringLiteral("Условие: t <> 90 градусов и Х <> широте");
+    case Say::ConditionHourAngle90: return QStringLiteral("Условие: t = 90 градусов");
+    case Say::ConditionXEqualsLatitude: return QStringLiteral("Условие: Х = широте");
+    case Say::XIsLatitude: return QStringLiteral("Условие: х = широте !");
+    case Say::WrongDegrees: return QStringLiteral("Вы ввели ошибочные данные!");
+    case Say::WrongMinutes: return QStringLiteral("Вы ввели неправильные данные!");
+    case Say::InexactMinutes: return QStringLiteral("Вы ввели неточные данные!");
+    case Say::NoData: return QStringLiteral("Вы не ввели данные!");
+    case Say::NoNames: return QStringLiteral("Вы не ввели наименования величин!");
+    case Say::NotGeneral: return QStringLiteral("Угол t = 90 или угол Х = Ш! Вычисления невозможны! ");
+    case Say::NotHourAngle90: return QStringLiteral("Угол t <> 90 или угол Х = Ш! Вычисления невозможны! ");
+    case Say::HourAngleIs90: return QStringLiteral("Угол t = 90! Вычисления невозможны! ");
+    case Say::XNotLatitude: return QStringLiteral("Угол Х не равен широте! Ошибка!");
+    case Say::NoAnswer: return kNoAnswer;
+    }
+    return QString();
+}
+
+solution::Typed Worksheet::Read(const rt::TextBox& box) {
+    solution::Typed t;
+    const QString text = box.Text();
+    t.empty = text.isEmpty();
+    if (rt::IsNumeric(text)) {
+        t.value = rt::Val(text);
+        t.plain = rt::Str(*t.value) == text;
+    }
+    return t;
+}
+
+solution::Letters Worksheet::LettersOf(const rt::TextBox& box) { return box.Text().toStdU16String(); }
+
+QString Worksheet::Text(const solution::Letters& letters) { return QString::fromStdU16String(letters); }
+
+void Worksheet::Fill(rt::Label& cell, const std::optional<double>& value, const QString& prefix) {
+    cell.SetCaption(value ? Prefixed(prefix, *value) : QString());
+}
+
+void Worksheet::Fill(std::initializer_list<ValueCell> cells) {
+    for (const ValueCell& c : cells) Fill(c.cell, c.value, QString::fromUtf8(c.prefix));
+}
+
+void Worksheet::Fill(rt::Label& cell, const std::optional<solution::Letters>& letters) {
+    cell.SetCaption(letters ? Text(*letters) : QString());
+}
+
+void Worksheet::Fill(rt::Label& degrees, rt::Label& minutes, const std::optional<solution::DegMin>& angle) {
+    if (!angle) {
+        degrees.SetCaption(QString());
+        minutes.SetCaption(QString());
+        return;
+    }
+    degrees.SetCaption((angle->negative ? QStringLiteral("-") : QString()) + rt::Str(angle->degrees));
+    minutes.SetCaption(rt::Str(angle->minutes) + "'");
+}
+
+void Worksheet::ShowStatus(const solution::Status& status) {
+    SetStatus(Text(status.text));
+    if (status.complaint) status_->SetForeColor(rt::PaletteColor(12));
+}
 
 rt::FontSpec Worksheet::CellFont() { return {QStringLiteral("Times New Roman"), 12, true}; }
 rt::FontSpec Worksheet::MarkFont() { return {QStringLiteral("Times New Roman"), 8.25, true}; }
@@ -42,62 +90,6 @@ rt::FontSpec Worksheet::ControlFont() { return {QStringLiteral("MS Sans Serif"),
 void Worksheet::SetStatus(const QString& text) {
     status_->SetCaption(text);
     CentreOnForm(*this, *status_);
-}
-
-void Worksheet::Complain(const QString& text) {
-    SetStatus(text);
-    status_->SetForeColor(rt::PaletteColor(12));
-    complained_ = true;
-}
-
-void Worksheet::BeginResults() {
-    broken_ = false;
-    lacking_ = false;
-    complained_ = false;
-}
-
-void Worksheet::Lack(rt::Label& cell) {
-    cell.SetCaption(QString());
-    lacking_ = true;
-}
-
-void Worksheet::Put(rt::Label& cell, const QString& text) { cell.SetCaption(broken_ ? QString() : text); }
-
-void Worksheet::PutAngle(rt::Label& degrees, rt::Label& minutes, double angle) {
-    Put(degrees, rt::Str(modMat::DegreesPart(angle)));
-    Put(minutes, rt::Str(modMat::MinutesPart(angle)) + "'");
-}
-
-void Worksheet::PutSigned(rt::Label& degrees, rt::Label& minutes, double angle) {
-    const double size = std::fabs(angle);
-    const double d = modMat::DegreesPart(size), m = modMat::MinutesPart(size);
-    const bool below = angle < 0 && (d > 0 || m > 0);
-    Put(degrees, (below ? QStringLiteral("-") : QString()) + rt::Str(d));
-    Put(minutes, rt::Str(m) + "'");
-}
-
-void Worksheet::EndResults() {
-    if ((broken_ || lacking_) && !complained_) Complain(kNoAnswer);
-}
-
-bool Worksheet::DegreesWrong(const rt::TextBox& degrees, const rt::TextBox& minutes, double limit) {
-    return rt::Test([&] {
-        const double d = rt::Val(degrees.Text());
-        const double m = rt::IsNumeric(minutes.Text()) ? rt::Val(minutes.Text()) : 0;
-        return d < 0 || d > limit || d + m / 60 > limit;
-    });
-}
-
-bool Worksheet::MinutesWrong(const rt::TextBox& minutes) {
-    return rt::Test([&] {
-        const double m = rt::Val(minutes.Text());
-        return m >= 60 || m < 0;
-    });
-}
-
-std::optional<double> Worksheet::Angle(const rt::TextBox& degrees, const rt::TextBox& minutes, double limit) {
-    if (DegreesWrong(degrees, minutes, limit) || MinutesWrong(minutes)) return std::nullopt;
-    return rt::Val(degrees.Text()) + rt::Val(minutes.Text()) / 60;
 }
 
 void Worksheet::DesignWindow(double widthTwips, double heightTwips) {
@@ -194,15 +186,6 @@ void Worksheet::Button(rt::CommandButton& button, double left, double top, const
     button.Move(left, top, 2055, 375);
 }
 
-void Worksheet::ShowAngle(rt::Label& degrees, rt::Label& minutes, double angle) {
-    degrees.SetCaption(rt::Str(modMat::DegreesPart(angle)));
-    minutes.SetCaption(rt::Str(modMat::MinutesPart(angle)) + "'");
-}
-
-void Worksheet::ShowAngle(rt::Label& degrees, rt::Label& minutes) {
-    ShowAngle(degrees, minutes, modMat::curAngle);
-}
-
 void Worksheet::PrintHiding(std::initializer_list<rt::Control*> hidden) {
     std::vector<rt::Control*> wereVisible;
     for (rt::Control* c : hidden) {
@@ -223,40 +206,4 @@ void Worksheet::FilterKeys(rt::TextBox& box, KeyFilter filter) {
         std::uint16_t key = static_cast<std::uint16_t>(keyAscii);
         keyAscii = filter(key);
     };
-}
-
-bool Worksheet::AnyMinutesWrong(std::initializer_list<const rt::TextBox*> minutes) {
-    for (const rt::TextBox* box : minutes)
-        if (MinutesWrong(*box)) return true;
-    return false;
-}
-
-bool Worksheet::AnyPairEmpty(
-    std::initializer_list<std::pair<const rt::TextBox*, const rt::TextBox*>> pairs) {
-    for (const auto& [degrees, minutes] : pairs)
-        if (degrees->Text().isEmpty() && minutes->Text().isEmpty()) return true;
-    return false;
-}
-
-bool Worksheet::AnyEmpty(std::initializer_list<const rt::TextBox*> boxes) {
-    for (const rt::TextBox* box : boxes)
-        if (box->Text().isEmpty()) return true;
-    return false;
-}
-
-void Worksheet::ReduceLatitude(const rt::TextBox& degrees, const rt::TextBox& minutes,
-                               double& reducedMinutes) {
-    using modSfera::latCorrection;
-    using modSfera::latCorrectionPerMinute;
-    rt::Skip([&] { modMat::curAngle = rt::Val(degrees.Text()); });
-    modSfera::LatitudeCorrection(modMat::curAngle);
-    rt::Skip([&] { latCorrection = rt::Val(minutes.Text()) * latCorrectionPerMinute + latCorrection; });
-    rt::Skip([&] { latCorrection = rt::Round(latCorrection, 1); });
-    rt::Skip([&] { reducedMinutes = rt::Val(minutes.Text()) - latCorrection; });
-}
-
-QString Worksheet::ContraryName(const QString& letter) {
-    if (letter == QLatin1String("N")) return QStringLiteral("S");
-    if (letter == QLatin1String("S")) return QStringLiteral("N");
-    return QString();
 }

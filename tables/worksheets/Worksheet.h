@@ -14,9 +14,11 @@
 //       InputCaption(Label2, 390, 4320, "Широта, градусы"); InputBox(Text1, 1800, 4320, 615);
 //       Button(Command1, 6390, 5760, "Вычислить А и D");
 //       FilterKeys(Text3, modSfera::FilterNS);
-//   and in the handlers:
-//       ShowAngle(Label21, Label22);                // curAngle as 22, "47.7'"
-//       Complain("Вы ввели неправильные данные!");  // centred, bright red
+//   and in the handlers, which show what the core's solution found:
+//       const altitude::General r = altitude::SolveGeneral({Read(Text1), ...}, *this);
+//       Fill(Label21, Label22, r.x);                // 22, "47.7'"; empty without a value
+//       Fill(Label47, r.tx, "T(x) = ");
+//       ShowStatus(r.status);                       // centred, bright red for a complaint
 //       PrintHiding({&Label1, &Text1, ...});        // skip-on-error, restores exactly
 #include <QString>
 #include <cstdint>
@@ -24,22 +26,12 @@
 #include <optional>
 #include <utility>
 
-#include "modMat.h"
-
-#include "runtime/system/skip.h"
+#include "Solution.h"
 #include "runtime/forms/controls.h"
 
 // A table value behind its prefix: Prefixed("T(x) = ", 70725) is "T(x) = 70725";
 // the limits of T read "-∞" and "∞".
 QString Prefixed(const QString& prefix, double value);
-
-// T of an angle as the worksheets use it: the table's T, with its limits where the
-// tangent is 0 or infinite. T(0) is below every T of the search, whose inverse is its
-// first angle; T(90) is above every T, whose inverse is 90 degrees.
-double TableT(double angle);
-// The inverse of T (modMat::AngleFromT), and 90 degrees for the upper limit of T.
-// Leaves the angle in modMat::curAngle.
-double InverseT(double t);
 
 class Worksheet : public rt::Form {
 public:
@@ -56,15 +48,12 @@ public:
 
     // The status line: writes the text and centres the label on the form.
     void SetStatus(const QString& text);
-    // A complaint or warning: the text, centred, in bright red (palette colour 12).
-    void Complain(const QString& text);
     rt::Label& StatusLine() const { return *status_; }
 
     // The complaint of a click whose answer could not be had.
     static const QString kNoAnswer;
-    // An auxiliary angle x found above this (degrees) is too near 90 for the method: one
-    // step of the search of x moves S(x) by several units.
-    static constexpr double kNearRight = 89.5;
+    // What a status line says.
+    static QString Text(solution::Say say);
 
 protected:
     // The worksheet window: a task window of the given outer size.
@@ -107,10 +96,26 @@ protected:
     // A graphical button, 2055 x 375, MS Sans Serif 8.25 bold, with the hand pointer.
     static void Button(rt::CommandButton& button, double left, double top, const QString& caption);
 
-    // Shows an angle as whole degrees and minutes followed by "'" (the degree and
-    // minute routines, with their carry of a degree); the "o" between is fixed.
-    static void ShowAngle(rt::Label& degrees, rt::Label& minutes, double angle);
-    static void ShowAngle(rt::Label& degrees, rt::Label& minutes);  // of curAngle
+    // What a box holds, for the solutions: its number where its text converts.
+    static solution::Typed Read(const rt::TextBox& box);
+    static solution::Letters LettersOf(const rt::TextBox& box);
+    static QString Text(const solution::Letters& letters);
+
+    // The cells of a solution's result: a table value behind its prefix, letters, an
+    // angle in its degrees and minutes cells (minutes followed by "'", a minus sign
+    // before the degrees of an angle below 0); empty where the result has no value.
+    static void Fill(rt::Label& cell, const std::optional<double>& value, const QString& prefix);
+    struct ValueCell {
+        rt::Label& cell;
+        const std::optional<double>& value;
+        const char* prefix;
+    };
+    static void Fill(std::initializer_list<ValueCell> cells);  // a table of them
+    static void Fill(rt::Label& cell, const std::optional<solution::Letters>& letters);
+    static void Fill(rt::Label& degrees, rt::Label& minutes, const std::optional<solution::DegMin>& angle);
+    // The status line a solution left: its text, centred; bright red for a complaint,
+    // else in the colour the click gave it first.
+    void ShowStatus(const solution::Status& status);
 
     // Prints the form's image with the given controls hidden, then shows again exactly
     // those that were visible. A failed print (no printer) is skipped.
@@ -120,60 +125,6 @@ protected:
     using KeyFilter = std::uint16_t (*)(std::uint16_t& key);
     static void FilterKeys(rt::TextBox& box, KeyFilter filter);
 
-    // Input checks. Minutes are wrong when one of them is 60 or more, below 0, or does
-    // not convert; a pair is missing when both its boxes are empty.
-    static bool AnyMinutesWrong(std::initializer_list<const rt::TextBox*> minutes);
-    static bool AnyPairEmpty(
-        std::initializer_list<std::pair<const rt::TextBox*, const rt::TextBox*>> pairs);
-    static bool AnyEmpty(std::initializer_list<const rt::TextBox*> boxes);
-
-    // Reduces a typed latitude by the latitude-correction table, statement by
-    // statement under skip-on-error: curAngle takes the degrees, the row of a whole
-    // degree is looked up, latCorrection becomes the correction for the minutes
-    // rounded to 0.1, and reducedMinutes the minutes less it (no degree borrowed, so
-    // they may be negative). A statement that fails leaves its target as it was.
-    static void ReduceLatitude(const rt::TextBox& degrees, const rt::TextBox& minutes,
-                               double& reducedMinutes);
-
-    // The other hemisphere's letter: S for N, N for S, empty for anything else.
-    static QString ContraryName(const QString& letter);
-
-    // The results of one click form a chain: once a statement of it fails, nothing
-    // after it is shown, so no cell keeps or shows a value of an earlier click.
-    //   BeginResults();                      // at the start of a click
-    //   Result([&] { x = modMat::AngleFromT(t); });
-    //   Put(Label21, rt::Str(x));            // empty once the chain is broken
-    //   EndResults();                        // says why, when nothing else did
-    void BeginResults();
-    template <class F>
-    bool Result(F&& statement) {
-        if (!broken_ && !rt::Skip(std::forward<F>(statement))) broken_ = true;
-        return !broken_;
-    }
-    void Break() { broken_ = true; }
-    bool Broken() const { return broken_; }
-    // A cell whose value could not be had: left empty, and the click says so.
-    void Lack(rt::Label& cell);
-    bool Complained() const { return complained_; }
-    void Put(rt::Label& cell, const QString& text);
-    void PutAngle(rt::Label& degrees, rt::Label& minutes, double angle);
-    void PutAngle(rt::Label& degrees, rt::Label& minutes) { PutAngle(degrees, minutes, modMat::curAngle); }
-    // An angle that may be below 0, such as an altitude below the horizon: its size
-    // in degrees and minutes with a minus sign before the degrees.
-    void PutSigned(rt::Label& degrees, rt::Label& minutes, double angle);
-    void EndResults();
-
-    // Checks of a typed angle. Degrees are wrong when they do not convert, are below 0,
-    // or the angle (with its minutes, where they convert) is beyond limit; minutes are
-    // wrong when they do not convert or lie outside 0 to 60.
-    static bool DegreesWrong(const rt::TextBox& degrees, const rt::TextBox& minutes, double limit);
-    static bool MinutesWrong(const rt::TextBox& minutes);
-    // The angle of a degrees box and a minutes box, when both pass their checks.
-    static std::optional<double> Angle(const rt::TextBox& degrees, const rt::TextBox& minutes, double limit);
-
 private:
     rt::Label* status_ = nullptr;
-    bool broken_ = false;
-    bool lacking_ = false;
-    bool complained_ = false;
 };

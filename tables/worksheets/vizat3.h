@@ -3,6 +3,7 @@
 // position, the azimuth A and the distance D to it, by the table functions S and T on
 // the sphere (the azimuth-and-distance solution run backwards). The task menu also
 // opens it for the observer's position from a landmark's.
+#include "Coordinates.h"
 #include "Worksheet.h"
 
 class vizat3 : public Worksheet {
@@ -54,4 +55,5 @@ public:
 
 private:
     void Design();
+    coordinates::Inputs Boxes() const;
 };

@@ -2,12 +2,14 @@
 // The altitude-and-azimuth worksheet: h and A of a body from latitude, declination
 // and local hour angle by the table functions S and T. One form, three cases; which
 // compute button is visible (set by the task menu) is the case.
+#include "Altitude.h"
 #include "Worksheet.h"
 
-class vizat4 : public Worksheet {
+// The form's values (altitude::Values) last from one click to the next.
+class vizat4 : public Worksheet, public altitude::Values {
 public:
     // The three cases, each with its compute button.
-    enum class Case { General, HourAngle90, XEqualsLatitude };
+    using Case = altitude::Case;
 
     vizat4();
     void Load() override;
@@ -23,12 +25,6 @@ public:
     void ClearForm();             // Command2
     void PrintTable();            // Command3
     void ReturnToTaskMenu();      // closing
-
-    // The conditions of the cases: the status line shows one when the form opens in a
-    // case, and a click of the case starts by showing it again.
-    static const QString kConditionGeneral;
-    static const QString kConditionHourAngle90;
-    static const QString kConditionXEqualsLatitude;
 
     // The grid is drawn first so that its cells lie above it.
     rt::Shape Shape1{this};
@@ -60,16 +56,9 @@ public:
 
     rt::CommandButton Command3{this}, Command2{this}, Command1{this}, Command4{this}, Command5{this};
 
-    // Values of the form, kept from one click to the next.
-    double shirot = 0, sklon = 0, chasug = 0;
-    double shirotS = 0, shirotT = 0, sklonT = 0, chasugS = 0, chasugT = 0;
-    double tx = 0, ugolX = 0, ugolY = 0, sx = 0, tp = 0, sy = 0, ty = 0;
-    double azimS = 0, visotaT = 0, azimGrad = 0, azimMin = 0;
-
 private:
     void Design();
-    void Prologue(Case c, rt::CommandButton& button);
-    // The azimuth's name into Label43: the latitude's own letter (own) or its contrary,
-    // followed by the letter of t; with a latitude letter other than N or S it is lacking.
-    void NameAzimuth(bool own);
+    altitude::Inputs Boxes() const;
+    // The prologue's cells; the hour angle of 90 degrees shows no table values there.
+    void ShowPrologue(const altitude::Prologue& p, bool tableValues);
 };

@@ -3,9 +3,11 @@
 // landmark by the table functions S and T on the sphere (Command1), or with the
 // corrections for the Krasovsky ellipsoid (Command4). The task menu picks the task
 // and its captions; which compute button is visible is the task.
+#include "AzimuthDistance.h"
 #include "Worksheet.h"
 
-class vizat5 : public Worksheet {
+// The form's values (azimuth_distance::Values) last from one click to the next.
+class vizat5 : public Worksheet, public azimuth_distance::Values {
 public:
     vizat5();
     void Load() override;
@@ -53,27 +55,10 @@ public:
 
     rt::CommandButton Command3{this}, Command2{this}, Command1{this}, Command4{this};
 
-    // Values of the form, kept from one click to the next. Longitudes are negative
-    // when western.
-    double shirot = 0, dolgota = 0, shirotOr = 0, dolgotaOr = 0;  // φ, λ, φ*, λ*
-    double shirotOrT = 0;                                          // T(φ*)
-    double razdol = 0, razdolGrad = 0, razdolMin = 0;              // Δλ
-    double razdolS = 0, razdolT = 0;                               // S(Δλ), T(Δλ)
-    double tx = 0, ugolX = 0, sx = 0, tp = 0;
-    double ugolY = 0, sy = 0, ty = 0;
-    double azimT = 0, azim = 0, azimGrad = 0, azimMin = 0, azimS = 0;  // A
-    double t90D = 0, ugol90D = 0, grad90D = 0, min90D = 0;            // 90 - D
-    double rasst = 0, rasstMin = 0, mili = 0;                         // D, its minutes, miles
-
 private:
     void Design();
-    // The three input checks, each a complaint; none stops the click.
-    void CheckInputs();
-    // The latitudes and longitudes as typed.
-    void ReadPositions();
-    // The spherical solution from T(φ*) to the circular azimuth. With distanceMark,
-    // the 360 - A of the corrected task is written after the D row.
-    void SolveOnSphere(bool distanceMark);
-    // The ellipsoid's corrections of the distance and the azimuth, and their lines.
-    void Correct();
+    azimuth_distance::Inputs Boxes() const;
+    // The rows from T(φ*) to the circular azimuth, and the corrected task's lines.
+    void ShowSphere(const azimuth_distance::Result& r);
+    void ShowCorrection(const azimuth_distance::Correction& c);
 };

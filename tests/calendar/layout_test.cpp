@@ -218,8 +218,8 @@ TEST(Loading, FillsTheScreenWithTheBuiltInSeascape) {
     ASSERT_EQ(f.Surface().size(), QSize(w, hgt));
     for (QPoint p : {QPoint(2, 2), QPoint(w - 3, 5), QPoint(w / 2, hgt / 2), QPoint(3, hgt - 3), QPoint(w - 3, hgt - 3)})
         EXPECT_TRUE(Near(f.Surface().pixelColor(p), sea.pixelColor(p))) << p.x() << "," << p.y();
-    // Dusk above, the water darker below than the sky at the horizon
-    EXPECT_LT(f.Surface().pixelColor(w / 2, 2).lightness(), f.Surface().pixelColor(w / 2, hgt * 6 / 10).lightness());
+    // The right way up: a pale sky above, the deeper water below the middle
+    EXPECT_LT(f.Surface().pixelColor(w / 2, hgt - 3).lightness() + 40, f.Surface().pixelColor(w / 2, 2).lightness());
 
     EXPECT_EQ(f.todayDate, QDate(2026, 12, 15));
     for (int m = 0; m < 12; ++m) {

@@ -182,13 +182,22 @@ TEST(Ending, OnlyAClickOnTheBackgroundEnds) {
     EXPECT_EQ(std::vector<QString>(h.world.sounds.end() - 2, h.world.sounds.end()), (Sounds{kStopMid, kStopMid}));
 }
 
+// The window closed by the desktop, or the program asked to stop by a signal
 TEST(Ending, ClosingTheWindowOtherwiseStopsOnceAndEnds) {
-    Harness h;
-    Deck deck({{QStringLiteral("muz/muzz.mid"), ShippedTune()}});
-    Form1& f = Loaded();
-    f.close();
-    EXPECT_EQ(h.world.ends, 1);
-    EXPECT_EQ(h.world.sounds, (Sounds{kPlayMid, kStopMid}));
+    const std::pair<const char*, std::function<void(Form1&)>> ways[] = {
+        {"closed", [](Form1& f) { f.close(); }},
+        {"stop signal", [](Form1&) { rt::StopRequested(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        Harness h;
+        Deck deck({{QStringLiteral("muz/muzz.mid"), ShippedTune()}});
+        Form1& f = Loaded();
+        close(f);
+        EXPECT_EQ(h.world.ends, 1);
+        EXPECT_EQ(h.world.sounds, (Sounds{kPlayMid, kStopMid}));
+        EXPECT_TRUE(h.world.boxes.empty());
+    }
 }
 
 TEST(Ending, WebLinkOpensThePageDeletesTheShortcutAndEndsWithoutStopping) {

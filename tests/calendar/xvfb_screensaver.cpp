@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "calendar_support.h"
+#include "displays.h"
 #include "gtest/gtest.h"
 #include "tests/support/two_starts.h"
 
@@ -65,7 +66,7 @@ QStringList Mouse(int x, int y) { return {QStringLiteral("mousemove"), QString::
 class RealScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("TARVELLE_SCREEN")) GTEST_SKIP() << "runs inside a display of its own";
+        if (!displays::InOwnDisplay()) GTEST_SKIP() << "runs inside a display of its own";
         if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
         size_ = QGuiApplication::primaryScreen()->geometry().size();
     }
@@ -163,23 +164,9 @@ TEST_F(RealScreen, KeysAndClicksEndItOnlyAsTheyShould) {
 // ---------------------------------------------------------------- the two displays
 
 TEST(Displays, EachSizeInADisplayOfItsOwn) {
-    if (!qEnvironmentVariableIsEmpty("TARVELLE_SCREEN")) GTEST_SKIP();
+    if (displays::InOwnDisplay()) GTEST_SKIP();
     if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
-    for (const char* size : {"1920x1080", "1024x768"}) {
-        SCOPED_TRACE(size);
-        QProcess inner;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TARVELLE_SCREEN"), QString::fromLatin1(size));
-        inner.setProcessEnvironment(env);
-        inner.setProcessChannelMode(QProcess::MergedChannels);
-        inner.start(QStringLiteral("xvfb-run"),
-                    {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 %1x24").arg(QLatin1String(size)),
-                     QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=RealScreen.*")});
-        ASSERT_TRUE(inner.waitForFinished(100000));
-        const QString out = QString::fromUtf8(inner.readAll());
-        EXPECT_EQ(inner.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << out.toStdString();
-    }
+    displays::RunEach({QStringLiteral("1920x1080"), QStringLiteral("1024x768")}, QStringLiteral("RealScreen.*"), 2);
 }
 
 }  // namespace

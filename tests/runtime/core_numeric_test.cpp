@@ -1,8 +1,10 @@
 // Rounding and whole parts of the runtime's arithmetic.
 #include <gtest/gtest.h>
 
+#include "c_locale.h"
 #include "runtime/system/numeric.h"
 #include "runtime/system/skip.h"
+#include "runtime/testing/row_name.h"
 
 namespace {
 
@@ -22,11 +24,15 @@ const RoundCase kRound[] = {
     {706.4999, 0, 706}, {70725.5, 0, 70726},
 };
 
-TEST(Round, HalvesToEven) {
+// The rounding works on the number's decimal digits: the C library's locale has no say.
+using Round = rt_test::UnderCLocale;
+INSTANTIATE_TEST_SUITE_P(CLocale, Round, ::testing::ValuesIn(rt_test::kCLocales), rt::testing::RowName{});
+
+TEST_P(Round, HalvesToEven) {
     for (const RoundCase& c : kRound) EXPECT_DOUBLE_EQ(rt::Round(c.v, c.n), c.expected) << c.v << " to " << c.n;
 }
 
-TEST(Round, FailsOnOverflow) {
+TEST_P(Round, FailsOnOverflow) {
     EXPECT_THROW(rt::Round(1.0 / 0.0, 0), rt::Error);
     EXPECT_THROW(rt::Round(std::nan(""), 2), rt::Error);
 }

@@ -15,16 +15,23 @@
 #include "runtime/system/process.h"
 #include "runtime/system/random.h"
 #include "runtime/system/text.h"
+#include "c_locale.h"
+#include "runtime/testing/row_name.h"
 #include "write_bytes.h"
 
 using namespace rt;
 
 namespace {
 
-class Separator : public ::testing::Test {
+// Numbers read and written by the separator alone, whatever the C library's locale.
+class Separator : public rt_test::UnderCLocale {
 protected:
-    void TearDown() override { SetDecimalSeparator(QChar(0)); }
+    void TearDown() override {
+        SetDecimalSeparator(QChar(0));
+        UnderCLocale::TearDown();
+    }
 };
+INSTANTIATE_TEST_SUITE_P(CLocale, Separator, ::testing::ValuesIn(rt_test::kCLocales), rt::testing::RowName{});
 
 struct ValCase {
     char sep;
@@ -39,14 +46,14 @@ const ValCase kVal[] = {
     {'.', "0.1", 0.1}, {'.', "59.9", 59.9}, {'.', "1E-05", 1e-05}, {'.', "360", 360},
 };
 
-TEST_F(Separator, ValReadsTheUsersSeparator) {
+TEST_P(Separator, ValReadsTheUsersSeparator) {
     for (const ValCase& c : kVal) {
         SetDecimalSeparator(QChar(c.sep));
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text << " with " << c.sep;
     }
 }
 
-TEST_F(Separator, ValFailsOnEmptyAndNonNumericText) {
+TEST_P(Separator, ValFailsOnEmptyAndNonNumericText) {
     const char* bad[] = {"", " ", "abc", "12abc", "?!", "1,2,3", "E5", "1E", "-", "0.1"};
     SetDecimalSeparator(',');
     for (const char* t : bad) EXPECT_THROW(Val(QString::fromUtf8(t)), Error) << t;
@@ -68,7 +75,7 @@ const StrCase kStr[] = {
     {0.1 + 0.2, "0,3"}, {2.0 / 3.0, "0,666666666666667"}, {70725, "70725"}, {-0.0, "0"},
 };
 
-TEST_F(Separator, StrWritesFifteenDigitsWithTheUsersSeparator) {
+TEST_P(Separator, StrWritesFifteenDigitsWithTheUsersSeparator) {
     SetDecimalSeparator(',');
     for (const StrCase& c : kStr) EXPECT_EQ(Str(c.v), QString::fromUtf8(c.comma)) << c.v;
     SetDecimalSeparator('.');

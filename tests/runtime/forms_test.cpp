@@ -4,11 +4,16 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "runtime/forms/print.h"
 #include "runtime/system/datetime.h"
 #include "runtime/system/error.h"
 #include "runtime/system/process.h"
+#include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
 
 using namespace rt;
@@ -246,6 +251,32 @@ TEST(Printing, PrintsTheClientAreaOrFailsWithoutPrinter) {
     EXPECT_EQ(h.world.printed[0].size(), f.Client()->size());
     h.world.printerPresent = false;
     EXPECT_THROW(PrintForm(f), Error);
+}
+
+// A printer server that takes connections and never answers: the print fails, as
+// with no printer, instead of holding the window for as long as the server's waits.
+TEST(Printing, APrinterServerThatNeverAnswersFailsThePrint) {
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::listen(server, 16), 0);  // connections are taken by the system, never read
+    ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &size), 0);
+    const QByteArray previous = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(ntohs(at.sin_port)));
+    {
+        Harness h;
+        SetPrintHook({});  // the real printer
+        SampleForm& f = form<SampleForm>();
+        f.Show();
+        EXPECT_THROW(PrintForm(f), Error);
+        EXPECT_FALSE(rt::Skip([&] { PrintForm(f); }));  // and again while the first look-up still waits
+    }
+    if (previous.isNull()) qunsetenv("CUPS_SERVER");
+    else qputenv("CUPS_SERVER", previous);
+    ::close(server);
 }
 
 TEST(Fonts, SymbolTextShowsGreekLetters) {

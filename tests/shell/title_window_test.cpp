@@ -99,6 +99,23 @@ TEST(TitleExit, CloseBoxYesLetsTheWindowGoAndEnds) {
     EXPECT_FALSE(rt::loaded<mt>());
 }
 
+// Asked to stop by the desktop, with other windows open: no question, the program ends as
+// after Yes and the user's keyboard group comes back.
+TEST(TitleExit, StopSignalEndsWithoutAskingAndGivesTheGroupBack) {
+    Harness h;
+    mt& f = ShownTitle();
+    rt::KeyboardFocus(true);
+    ASSERT_EQ(h.world.keyboard.locked, 0);
+    rt::testing::Click(f.Image3);
+    rt::testing::Click(f.Label5);
+    ASSERT_TRUE(rt::loaded<spr>() && rt::loaded<vizat2>());
+    rt::StopRequested();
+    EXPECT_TRUE(h.world.boxes.empty());
+    EXPECT_EQ(h.world.ends, 1);
+    EXPECT_FALSE(rt::loaded<mt>());
+    EXPECT_EQ(h.world.keyboard.locked, 1);
+}
+
 // Yes with the about box and the task menu open ends the program with all of them.
 TEST(TitleExit, YesWithOtherWindowsOpenEndsAtOnce) {
     Harness h;

@@ -1,14 +1,21 @@
 // The web link: the shortcut it writes, the page the opener reaches, and what the
 // programs do after it.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <iostream>
+#include <cstdio>
+#include <cstdlib>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "OpenWebLink.h"
 #include "SuiteSettings.h"
 #include "runtime/desktop/shell.h"
+#include "runtime/desktop/url.h"
 #include "runtime/system/files.h"
 #include "runtime/system/process.h"
 #include "runtime/system/skip.h"
@@ -91,36 +98,155 @@ TEST(WebLink, OpenerOpensOnlyWebAddresses) {
     }
 }
 
-TEST(WebLink, UnwritableFolderFailsQuietly) {
-    QTemporaryDir dir;
-    const QString readOnly = dir.filePath("readonly");
-    ASSERT_TRUE(QDir().mkpath(readOnly));
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    WriteAll(dir.filePath("plain"), "not a folder");
+// Runs a check as an ordinary user, for whom folders' modes hold: as nobody in a
+// child process when the tests run as root.
+template <class Check>
+void AsOrdinaryUser(Check check) {
+    if (::geteuid() != 0) {
+        check();
+        return;
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+                std::_Exit(2);
+            ::dup2(2, 1);  // what fails is told with the child's error output
+            check();
+            std::fflush(stdout);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The user's runtime and temporary folders as they were, back when it goes.
+struct SavedFolders {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), temporary = qgetenv("TMPDIR");
+    static void Put(const char* name, const QByteArray& value) {
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    }
+    ~SavedFolders() {
+        Put("XDG_RUNTIME_DIR", runtime);
+        Put("TMPDIR", temporary);
+    }
+};
+
+// Folders as the ordinary user has them: the user's runtime folder and temporary
+// files of the user's own, and a program folder of root's (or the user's) that the
+// user may only read.
+struct ReadOnlyInstall {
+    SavedFolders saved;
+    QTemporaryDir base;
+    QString program, runtime, temporary;
+    ReadOnlyInstall() {
+        ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+        program = base.filePath("prog");
+        runtime = base.filePath("run");
+        temporary = base.filePath("tmp");
+        QDir().mkpath(program);
+        for (const QString& own : {runtime, temporary}) {
+            QDir().mkpath(own);
+            ::chmod(QFile::encodeName(own).constData(), 0700);
+            if (const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr)
+                (void)!::chown(QFile::encodeName(own).constData(), nobody->pw_uid, nobody->pw_gid);
+        }
+        ::chmod(QFile::encodeName(program).constData(), 0555);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+    }
+    ~ReadOnlyInstall() { ::chmod(QFile::encodeName(program).constData(), 0755); }
+};
+
+// Every file below a folder, with the modes of the folders it lies in.
+QStringList FilesBelow(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!QFileInfo(path).isFile()) continue;
+        struct stat st;
+        ::stat(QFile::encodeName(QFileInfo(path).path()).constData(), &st);
+        found << QDir(folder).relativeFilePath(path) + QStringLiteral(" in a folder of mode %1").arg(st.st_mode & 0777, 0, 8);
+    }
+    return found;
+}
+
+// An install the user may only read: the shortcut is written in a private folder of
+// the user's runtime folder, the page opens, and nothing stays behind; the programs'
+// endings run as they do elsewhere.
+TEST(WebLink, ReadOnlyProgramFolderStillOpensThePage) {
     struct Row {
         const char* what;
-        QString folder;
+        bool runtimeFolder;   // the user has a runtime folder of their own
+        const char* program;  // the ending after the link
     };
     const Row rows[] = {
-        {"a read-only folder", readOnly},
-        {"a folder whose path runs through a file", dir.filePath("plain/sub")},
+        {"vizat7 with a runtime folder", true, "vizat7"},
+        {"zeltan with a runtime folder", true, "zeltan"},
+        {"tarvelle with only temporary files", false, "tarvelle"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        if (r.folder == readOnly && ::access(QFile::encodeName(readOnly).constData(), W_OK) == 0) {
-            std::cout << "[  NOTE    ] " << r.what << ": this user may write there anyway; row left out\n";
-            continue;
-        }
-        Harness h;
-        ProgramFolder folder(r.folder);
-        const long skippedBefore = rt::SkippedCount();
-        OpenWebLink();  // nothing escapes
-        EXPECT_FALSE(QFile::exists(r.folder + "/TEMP.URL"));
-        EXPECT_TRUE(h.world.urls.empty());   // the opener found no shortcut
-        EXPECT_TRUE(h.world.boxes.empty());  // and nobody was told
-        EXPECT_GT(rt::SkippedCount(), skippedBefore);
+        ReadOnlyInstall install;
+        if (!r.runtimeFolder) qunsetenv("XDG_RUNTIME_DIR");
+        const QString kept = r.runtimeFolder ? install.runtime : install.temporary;
+        AsOrdinaryUser([&] {
+            Harness h;
+            ProgramFolder folder(install.program);
+            ASSERT_NE(::access(QFile::encodeName(install.program).constData(), W_OK), 0) << "the folder is writable";
+            QStringList whenOpened;
+            rt::SetUrlHook([&](const QString& url) {
+                h.world.urls.push_back(url);
+                whenOpened = FilesBelow(kept);
+            });
+            h.Run([&] {
+                OpenWebLink();
+                if (QString(r.program) != "vizat7") DeleteWebLink();
+                if (QString(r.program) == "tarvelle") rt::End();
+            });
+            EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
+            // Read from a folder that only the user may enter, and gone after
+            ASSERT_EQ(whenOpened.size(), 1);
+            EXPECT_TRUE(whenOpened[0].endsWith("/TEMP.URL in a folder of mode 700")) << whenOpened[0].toStdString();
+            EXPECT_EQ(FilesBelow(kept), QStringList());
+            EXPECT_EQ(QDir(kept).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+            EXPECT_EQ(QDir(install.program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+            EXPECT_TRUE(h.world.boxes.empty());
+            EXPECT_EQ(h.world.ends, QString(r.program) == "tarvelle" ? 1 : 0);
+        });
     }
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A program folder that is no folder at all: the same way round.
+TEST(WebLink, ProgramFolderThroughAFileStillOpensThePage) {
+    Harness h;
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("plain"), "not a folder");
+    ProgramFolder folder(dir.filePath("plain/sub"));
+    OpenWebLink();
+    EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
+    EXPECT_TRUE(h.world.boxes.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"plain"});
+}
+
+// Where no shortcut can be written anywhere, the opener finds none and nobody is told.
+TEST(WebLink, NowhereToWriteFailsQuietly) {
+    Harness h;
+    SavedFolders saved;
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("plain"), "not a folder");
+    ProgramFolder folder(dir.filePath("plain/sub"));
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath("plain/tmp")));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const long skippedBefore = rt::SkippedCount();
+    OpenWebLink();  // nothing escapes
+    EXPECT_TRUE(h.world.urls.empty());
+    EXPECT_TRUE(h.world.boxes.empty());
+    EXPECT_GT(rt::SkippedCount(), skippedBefore);
 }
 
 TEST(WebLink, EndingsOfZeltanAndTarvelle) {

@@ -290,6 +290,19 @@ TEST(WindowClosing, CloseBoxClosesBothWithoutAQuestion) {
     }
 }
 
+// Asked to stop by the desktop: closed as by the close box, about box and all, and ended.
+TEST(WindowClosing, StopSignalClosesBothWithoutAQuestionAndEnds) {
+    Harness h;
+    Form1& f = ShownWindow();
+    rt::testing::Click(f.Image3);
+    ASSERT_TRUE(rt::loaded<spr>());
+    rt::StopRequested();
+    EXPECT_TRUE(h.world.boxes.empty());
+    EXPECT_FALSE(rt::loaded<Form1>());
+    EXPECT_FALSE(rt::loaded<spr>());
+    EXPECT_EQ(h.world.ends, 1);
+}
+
 // ---------------------------------------------------------------- about box
 
 TEST(AboutBox, OneBoxWithItsFixedTexts) {

@@ -8,6 +8,7 @@
 //   the value; the known latitude is reduced by R(c + m * dc, 1) from the table row of
 //   its whole degree, the found one restored by its own row.
 #include <QColor>
+#include <clocale>
 
 #include "landmark_support.h"
 #include "modSfera.h"
@@ -73,6 +74,47 @@ TEST_F(LandmarkTest, ObserverCoordinatesGiveTheSameNumbers) {
                             {&vizat3::Label23, "95"}, {&vizat3::Label24, "40.5'"}});
     EXPECT_DOUBLE_EQ(f.Label1.Left(), f.Width() / 2 - f.Label1.Width() / 2);
 }
+
+// The C library reads by the locale that LC_ALL names, as the application sets it:
+// on the runs of these tests under a user's locale, that locale must be installed.
+TEST(UsersLocale, IsTheCLibrarysToo) {
+    const QByteArray wanted = qgetenv("LC_ALL");
+    if (wanted.isEmpty()) GTEST_SKIP() << "run without a user's locale";
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), wanted.constData())
+        << wanted.constData() << " is not installed (.ci/setup builds it)";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+}
+
+struct Notation {
+    const char* name;
+    char separator;
+};
+
+class DecimalNotation : public LandmarkTest, public ::testing::WithParamInterface<Notation> {};
+
+// The worked example's fractions typed with a decimal comma and with a point, each
+// read by the separator in use: the same answer, written with that separator,
+// whatever locale the C library is set to.
+TEST_P(DecimalNotation, WorkedExampleReadsTheFractionsAsTyped) {
+    const QChar sep = QChar(GetParam().separator);
+    rt::SetDecimalSeparator(sep);
+    const auto n = [&](const char* text) { return QString::fromUtf8(text).replace('.', sep); };
+    vizat3& f = OpenLandmarkCoordinates();
+    TypeBearing(f, {"35", "40", "N", "10", "30", "W", "65", n("8.1"), "", n("797.9")});
+    Compute(f);
+    // The cells of the worked example above: 797.9 miles make 13° 17.9', not the
+    // 13° 17' of 797; 8.1' make T(A) = 77405
+    ExpectCells<vizat3>(f, {{&vizat3::Label18, "13"}, {&vizat3::Label26, n("17.9'")},
+                            {&vizat3::Label20, n("42.1'")}, {&vizat3::Label45, "T(dd) = 83254"},
+                            {&vizat3::Label22, n("8.1'")}, {&vizat3::Label48, "T(A) = 77405"},
+                            {&vizat3::Label24, n("40.5'")}, {&vizat3::Label70, n("= 40 gr 15.1' N")},
+                            {&vizat3::Label71, "= 5 gr 20' E"}});
+    EXPECT_EQ(f.Text8.Text(), n("8.1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vizat3, DecimalNotation,
+                         ::testing::Values(Notation{"decimal_comma", ','}, Notation{"decimal_point", '.'}),
+                         rt::testing::RowName{});
 
 struct Rewrite {
     const char* name;
@@ -170,9 +212,9 @@ TEST_F(LandmarkTest, LandmarkAcrossTheEquator) {
     ExpectCells<vizat3>(f, {
         // row 5 (2.18, 0.0047): 2.2, no borrow: -2.2'
         {&vizat3::Label30, "-2.2'"},
-        // contrary names, D below 90: y = 81.3178°; x = 81.3178 + 4.96333 - 90 = -3.71887°:
-        // the next lower whole degree and the minutes up from it, -4° 16.9'
-        {&vizat3::Label35, "-4"}, {&vizat3::Label43, "16.9'"}, {&vizat3::Label72, "S"}, {&vizat3::Label40, "S"},
+        // contrary names, D below 90: y = 81.3178°; x = 81.3178 + 4.96333 - 90 = -3.71887°,
+        // its sign, degrees and minutes: -3° 43.1'
+        {&vizat3::Label35, "-3"}, {&vizat3::Label43, "43.1'"}, {&vizat3::Label72, "S"}, {&vizat3::Label40, "S"},
         // φ* = 3.7049° = 3° 42.3', restored by row 3 (1.60, 0.0048): R(1.6 + 0.203, 1) = 1.8
         {&vizat3::Label68, "3"}, {&vizat3::Label69, "42.3'"}, {&vizat3::Label70, "= 3 gr 44.1' S"},
     });
@@ -345,6 +387,20 @@ TEST_F(LandmarkTest, Vizat3ComplaintGoesWithAValidClick) {
     EXPECT_EQ(f.Label56.Caption(), QString());
     EXPECT_EQ(f.Label56.ForeColor(), vizat3::StatusColour());
     EXPECT_FALSE(f.Label70.Caption().isEmpty());
+}
+
+// An x below 0 (the landmark across the equator) shows its minus sign and the degrees
+// and minutes of the same size, as the other signed rows do: never the degree below it
+// with the minutes counted up from there.
+TEST_F(LandmarkTest, Vizat3ShowsANegativeXAsItsSignDegreesAndMinutes) {
+    vizat3& f = OpenLandmarkCoordinates();
+    // the reduced latitude is 0° 29.1' N; 82.4 miles due south reach 0° 53.3' S
+    TypeBearing(f, {"0", "30", "N", "10", "0", "E", "180", "0", "", "82.4"});
+    Compute(f);
+    EXPECT_EQ(f.Label30.Caption(), "29.1'");
+    EXPECT_EQ(f.Label35.Caption(), "-0");
+    EXPECT_EQ(f.Label43.Caption(), "53.3'");
+    EXPECT_EQ(f.Label72.Caption(), "S");
 }
 
 // An empty distance is missing data; a distance of 0 gives the known position back.

@@ -1,0 +1,80 @@
+// The sound service's box over the screensaver on a desktop with a window manager: the
+// screensaver's window owns it, so it stands above that window (which stays above the
+// others) in view, and the first key goes to the box that the user sees.
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include "deck.h"
+#include "gtest/gtest.h"
+#include "tests/support/two_starts.h"
+#include "tests/support/window_manager.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(SUITE_DIR "/prog/tarvelle");
+const QString kBoxTitle = QStringLiteral("Ошибка звукового устройства");
+
+QRect Geometry(const QString& window) {
+    const QString shell = window_manager::Output(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    auto value = [&](const char* name) {
+        for (const QString& line : shell.split('\n'))
+            if (line.startsWith(QLatin1String(name) + '=')) return line.section('=', 1).toInt();
+        return -1;
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+void Key(const char* key) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)}), 0);
+}
+
+TEST(SoundBox, UnderAWindowManagerItStandsAboveTheScreensaverAndTakesTheFirstKey) {
+    if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
+    window_manager::Openbox wm;
+    ASSERT_TRUE(wm.Running()) << "openbox is needed";
+    // A damaged tune: the service's box comes once the window is up
+    Deck deck({{QStringLiteral("muz/muzz.mid"), QByteArray("MThd, but no more")}});
+    QTemporaryDir locks;
+    two_starts::Program copy(kProgram, deck.Path(), locks, {QStringLiteral("SDL_AUDIODRIVER=dummy")});
+    const QStringList saver = two_starts::WaitForWindows(QStringLiteral("Form1"));
+    ASSERT_EQ(saver.size(), 1);
+    const QStringList boxes = two_starts::WaitForWindows(kBoxTitle);
+    ASSERT_EQ(boxes.size(), 1);
+    QTest::qWait(500);  // placed and stacked by the manager
+
+    const quint64 saverId = saver[0].toULongLong(), boxId = boxes[0].toULongLong();
+    EXPECT_EQ(window_manager::WindowIds(QStringLiteral("WM_TRANSIENT_FOR"), boxes[0]), QList<quint64>{saverId});
+    const QList<quint64> stacking = window_manager::Stacking();
+    ASSERT_TRUE(stacking.contains(saverId) && stacking.contains(boxId)) << stacking.size();
+    EXPECT_GT(stacking.indexOf(boxId), stacking.indexOf(saverId));
+
+    // On the screen the box's grey face shows where the box stands, not the seascape
+    const QRect box = Geometry(boxes[0]);
+    ASSERT_TRUE(box.isValid());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect inner = box.adjusted(4, 4, -4, -4).intersected(screen.rect());
+    ASSERT_FALSE(inner.isEmpty());
+    int grey = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            if (c.lightness() > 200 && c.hslSaturation() < 30) ++grey;
+        }
+    EXPECT_GT(grey, inner.width() * inner.height() / 2) << "box at " << box.x() << "," << box.y();
+
+    // The first key closes the box; the screensaver runs on and takes the next one
+    Key("Return");
+    for (int waited = 0; waited < 5000 && !two_starts::WindowsNamed(kBoxTitle).isEmpty(); waited += 100)
+        QTest::qWait(100);
+    EXPECT_TRUE(two_starts::WindowsNamed(kBoxTitle).isEmpty());
+    QTest::qWait(300);
+    EXPECT_EQ(copy.process.state(), QProcess::Running);
+    Key("Escape");
+    EXPECT_TRUE(copy.process.waitForFinished(5000));
+    EXPECT_EQ(copy.process.exitCode(), 0);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 // A whole table in the code-book window's output box: read, converted, shown and
-// painted. The largest table of the code book, and a table of 2000 items.
+// painted. The largest table of the code book, a table of 2000 items, and files no
+// code book holds: one line of a megabyte, a file at the reading limit of empty items
+// or of empty lines.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,17 +11,21 @@
 #include "offscreen.h"
 #include "runtime/system/cp1251.h"
 #include "runtime/system/files.h"
+#include "runtime/system/lines.h"
 
 namespace {
 
-// A program folder of the benchmark's own with the table as tabl1.txt.
+// A program folder of the benchmark's own with the table as tabl1.txt and the same
+// bytes as 1bukva.txt.
 class Folder {
 public:
     explicit Folder(const QByteArray& table) {
         QDir().mkpath(dir_.filePath(QStringLiteral("Data")));
-        QFile f(dir_.filePath(QStringLiteral("Data/tabl1.txt")));
-        f.open(QIODevice::WriteOnly);
-        f.write(table);
+        for (const char* name : {"Data/tabl1.txt", "Data/1bukva.txt"}) {
+            QFile f(dir_.filePath(QLatin1String(name)));
+            f.open(QIODevice::WriteOnly);
+            f.write(table);
+        }
         rt::SetAppPath(dir_.path());
     }
     ~Folder() { rt::SetAppPath(QString()); }
@@ -53,7 +59,7 @@ QByteArray LargestCodeBookTable() {
     return largest;
 }
 
-void ShowTable(benchmark::State& state, const QByteArray& table) {
+void Show(benchmark::State& state, const QByteArray& table, rt::CommandButton zeltan::Form1::*button) {
     if (table.isEmpty()) {
         state.SkipWithError("no table file");
         return;
@@ -61,17 +67,50 @@ void ShowTable(benchmark::State& state, const QByteArray& table) {
     Folder folder(table);
     zeltan::Form1& f = rt::form<zeltan::Form1>();
     for (auto _ : state) {
-        f.Command4.Press();
+        (f.*button).Press();
         f.Text1.viewport()->repaint();
     }
-    state.counters["items"] = static_cast<double>(f.Text1.blockCount() - 1);
+    state.counters["lines"] = static_cast<double>(f.Text1.blockCount() - 1);
 }
+
+void ShowTable(benchmark::State& state, const QByteArray& table) { Show(state, table, &zeltan::Form1::Command4); }
+void ListOneLetter(benchmark::State& state, const QByteArray& file) { Show(state, file, &zeltan::Form1::Command1); }
 
 void BM_ShowLargestCodeBookTable(benchmark::State& state) { ShowTable(state, LargestCodeBookTable()); }
 BENCHMARK(BM_ShowLargestCodeBookTable)->Unit(benchmark::kMillisecond);
 
 void BM_ShowTableOf2000Items(benchmark::State& state) { ShowTable(state, LargeTable()); }
 BENCHMARK(BM_ShowTableOf2000Items)->Unit(benchmark::kMillisecond);
+
+void BM_ShowTableOfAMegabyteLine(benchmark::State& state) { ShowTable(state, QByteArray(1 << 20, 'x')); }
+BENCHMARK(BM_ShowTableOfAMegabyteLine)->Unit(benchmark::kMillisecond);
+
+void BM_ListOneLetterOfAMegabyteLine(benchmark::State& state) { ListOneLetter(state, QByteArray(1 << 20, 'x')); }
+BENCHMARK(BM_ListOneLetterOfAMegabyteLine)->Unit(benchmark::kMillisecond);
+
+void BM_ShowTableOfEmptyItemsToTheLimit(benchmark::State& state) {
+    ShowTable(state, QByteArray(int(rt::kMaxTextFileBytes), ','));
+}
+BENCHMARK(BM_ShowTableOfEmptyItemsToTheLimit)->Unit(benchmark::kMillisecond);
+
+void BM_ListOneLetterOfEmptyLinesToTheLimit(benchmark::State& state) {
+    ListOneLetter(state, QByteArray(int(rt::kMaxTextFileBytes), '\n'));
+}
+BENCHMARK(BM_ListOneLetterOfEmptyLinesToTheLimit)->Unit(benchmark::kMillisecond);
+
+// Lines of a given length up to the reading limit.
+QByteArray LinesToTheLimit(int length) {
+    QByteArray line(length, 'x');
+    line += "\r\n";
+    QByteArray all;
+    while (all.size() + line.size() <= int(rt::kMaxTextFileBytes)) all += line;
+    return all;
+}
+
+void BM_ListOneLetterOfLinesToTheLimit(benchmark::State& state) {
+    ListOneLetter(state, LinesToTheLimit(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ListOneLetterOfLinesToTheLimit)->Arg(80)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

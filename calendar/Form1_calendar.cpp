@@ -10,8 +10,6 @@ namespace tarvelle {
 
 namespace {
 
-static_assert(core::kRed == rt::RGB(255, 0, 0) && core::kBlue == rt::RGB(0, 0, 255),
-              "core colours are colour values of the forms");
 static_assert(core::kGridCells == kMonthCells);
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }

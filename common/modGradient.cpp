@@ -15,26 +15,12 @@ int lastBandInset = 0;
 
 namespace {
 
-// The window is the active child of a frame window. Forms here have no parent, so
-// the answer is always no; kept so the colour rules read in full.
-bool IsActiveChild(rt::Form& window) {
-    rt::Form* parent = rt::GetParent(window);
-    if (!parent) return false;
-    rt::LPARAM zero = 0;
-    rt::LRESULT active = rt::SendMessage(*parent, rt::WM_MDIGETACTIVE, 0, reinterpret_cast<rt::LPARAM>(&zero));
-    return reinterpret_cast<rt::Form*>(active) == &window;
-}
+// Colour of a frame paint: active when the window is the active one. Forms here are
+// never child windows, so no frame window is asked for its active child.
+bool ActiveOnPaint(rt::Form& window) { return rt::GetActiveWindow() == &window; }
 
-// Colour of a frame paint: active when the window is the active one.
-bool ActiveOnPaint(rt::Form& window) { return rt::GetActiveWindow() == &window || IsActiveChild(window); }
-
-// Colour of an activation: the new state, for a window without a parent.
-bool ActiveOnActivation(rt::Form& window, rt::WPARAM wParam) {
-    rt::Form* parent = rt::GetParent(window);
-    if (!parent && wParam != 0) return true;
-    if (parent && wParam == reinterpret_cast<rt::WPARAM>(&window)) return false;
-    return IsActiveChild(window);
-}
+// Colour of an activation: the new state.
+bool ActiveOnActivation(rt::WPARAM wParam) { return wParam != 0; }
 
 rt::ColorRef CaptionColor(bool active) {
     return rt::GetSysColor(active ? rt::COLOR_ACTIVECAPTION : rt::COLOR_INACTIVECAPTION);
@@ -171,13 +157,12 @@ rt::LRESULT CaptionWndProc(rt::Form& window, unsigned msg, rt::WPARAM wParam, rt
         return rt::CallWindowProc(previousWndProc, window, rt::WM_NCPAINT, reinterpret_cast<rt::WPARAM>(&rest),
                                   lParam);
     }
-    case rt::WM_NCACTIVATE:
-    case rt::WM_MDIACTIVATE: {
+    case rt::WM_NCACTIVATE: {
         // The frame paints its own caption first, then the gradient goes over it
         const rt::LRESULT result = rt::CallWindowProc(previousWndProc, window, msg, wParam, lParam);
         CaptionPaint paint(window);
         PaintGradientCaption(paint.dc, paint.memory, rt::RGB(0, 0, 0),
-                             CaptionColor(ActiveOnActivation(window, wParam)));
+                             CaptionColor(ActiveOnActivation(wParam)));
         paint.Finish();
         return result;
     }

@@ -1,5 +1,7 @@
 #include "Calendar.h"
 
+#include <chrono>
+
 namespace tarvelle::core {
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -12,25 +14,10 @@ int DaysInMonth(int year, int month) {
 
 bool IsValid(const Date& d) { return d.day >= 1 && d.day <= DaysInMonth(d.year, d.month); }
 
-namespace {
-
-// Days since 1 January 1970 (proleptic Gregorian), for any year.
-long DayNumber(const Date& d) {
-    const long y = d.month <= 2 ? d.year - 1L : d.year;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long mp = (d.month + 9) % 12;  // March is 0
-    const long doy = (153 * mp + 2) / 5 + d.day - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-}  // namespace
-
 int WeekdayFromMonday(const Date& d) {
-    // 1 January 1970 was a Thursday.
-    const long n = DayNumber(d);
-    return static_cast<int>(((n % 7) + 7 + 3) % 7) + 1;
+    const std::chrono::year_month_day ymd{std::chrono::year(d.year), std::chrono::month(static_cast<unsigned>(d.month)),
+                                          std::chrono::day(static_cast<unsigned>(d.day))};
+    return static_cast<int>(std::chrono::weekday(std::chrono::sys_days(ymd)).iso_encoding());
 }
 
 int WeekdayFromSunday(const Date& d) { return WeekdayFromMonday(d) % 7 + 1; }

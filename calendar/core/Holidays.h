@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "runtime/system/colorref.h"
 
 namespace tarvelle::core {
 
-// A colour value: red in the low byte, then green, then blue.
-using Colour = std::uint32_t;
-constexpr Colour Rgb(int r, int g, int b) {
-    return static_cast<Colour>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16));
-}
-constexpr Colour kRed = Rgb(255, 0, 0);
-constexpr Colour kBlue = Rgb(0, 0, 255);
-constexpr Colour kYellow = Rgb(255, 255, 0);
+// The forms' colour value.
+using Colour = rt::ColorRef;
+constexpr Colour kRed = rt::RGB(255, 0, 0);
+constexpr Colour kBlue = rt::RGB(0, 0, 255);
+constexpr Colour kYellow = rt::RGB(255, 255, 0);
 
 // How a month-grid mark finds its cell.
 enum class MarkRule {

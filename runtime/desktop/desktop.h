@@ -40,8 +40,6 @@ void SetKeyboardService(KeyboardService* service);
 // returns false; a file that turns out not to play shows the box a moment later, on
 // the program's thread, and the program goes on without music.
 bool MciExecute(const QString& command);
-// What the sound service was asked last (tests): "play <path>", "stop <path>" or "".
-QString LastSoundCommand();
 // Sees every command as it is given (tests).
 void SetSoundHook(std::function<void(const QString& command)> hook);
 // Waits until the service has carried out every command given so far (tests); the

@@ -21,7 +21,6 @@ namespace {
 
 const QString kBoxTitle = QStringLiteral("Ошибка звукового устройства");
 
-QString g_last;
 std::function<void(const QString&)> g_hook;
 
 // The box of a command that failed at once.
@@ -182,8 +181,6 @@ private:
 
 }  // namespace
 
-QString LastSoundCommand() { return g_last; }
-
 void SetSoundHook(std::function<void(const QString& command)> hook) { g_hook = std::move(hook); }
 
 void WaitForSound() { SoundService::Get().WaitIdle(); }
@@ -197,7 +194,6 @@ bool MciExecute(const QString& command) {
     if (arg.size() >= 2 && arg.startsWith('"') && arg.endsWith('"')) arg = arg.mid(1, arg.size() - 2);
     QString path = NativePath(arg);
     if (verb == QLatin1String("play")) {
-        g_last = QStringLiteral("play ") + path;
         // A relative path is taken from the current directory when the command is given
         if (!path.isEmpty()) path = QFileInfo(path).absoluteFilePath();
         if (!QFileInfo(path).isFile())
@@ -206,7 +202,6 @@ bool MciExecute(const QString& command) {
         return true;
     }
     if (verb == QLatin1String("stop")) {
-        g_last = QStringLiteral("stop ") + path;
         SoundService::Get().Post([] { SoundService::Get().Stop(); });
         return true;
     }

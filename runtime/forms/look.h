@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "runtime/system/colorref.h"
+
 namespace rt {
 
 // 15 twips to a pixel at 96 dots per inch.
@@ -17,13 +19,7 @@ struct TwipRect {
     double left, top, width, height;
 };
 
-// A colour value: red in the low byte, then green, then blue.
-using ColorRef = std::uint32_t;
-constexpr ColorRef RGB(int r, int g, int b) {
-    return static_cast<ColorRef>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16));
-}
 inline QColor ToQColor(ColorRef c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
-inline ColorRef FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 // The sixteen palette colours, index 0 to 15.
 ColorRef PaletteColor(int index);

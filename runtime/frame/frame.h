@@ -32,7 +32,7 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 enum WinMsg : unsigned {
     WM_SIZE = 0x0005, WM_ACTIVATE = 0x0006, WM_SETTEXT = 0x000C, WM_GETFONT = 0x0031,
-    WM_NCPAINT = 0x0085, WM_NCACTIVATE = 0x0086, WM_MDIACTIVATE = 0x0222, WM_MDIGETACTIVE = 0x0229,
+    WM_NCPAINT = 0x0085, WM_NCACTIVATE = 0x0086,
 };
 using WndProc = std::function<LRESULT(Form& window, unsigned msg, WPARAM wParam, LPARAM lParam)>;
 
@@ -50,8 +50,6 @@ LRESULT DefWindowProc(Form& window, unsigned msg, WPARAM wParam, LPARAM lParam);
 
 // The active top-level form, or none.
 Form* GetActiveWindow();
-// Parent window of a form: forms here are never children, so always none.
-inline Form* GetParent(Form&) { return nullptr; }
 // The window's rectangle on the screen, frame included (pixels).
 QRect GetWindowRect(Form& window);
 

@@ -15,14 +15,6 @@ inline QTime TimeOfDay() { return Now().time(); }
 // Replaces the clock; an empty function restores the system clock.
 void SetClock(std::function<QDateTime()> clock);
 
-// A day-and-month literal such as "01.10" (also "1.10", "01.10.2026"): a date of the
-// current year unless the literal names one. Fails on anything else.
-QDate DateLiteral(const QString& text);
-
-// Weekday numbers 1..7: from Monday (Monday 1) and from Sunday (Sunday 1).
-int WeekdayFromMonday(const QDate& d);
-int WeekdayFromSunday(const QDate& d);
-
 // Short date text "dd.mm.yyyy" and the long time text "H:mm:ss".
 QString ShortDateText(const QDate& d);
 QString LongTimeText(const QTime& t);

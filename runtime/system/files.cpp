@@ -32,16 +32,11 @@ void TextFile::Open(const QString& path, Mode mode) {
     Close();
     path_ = NativePath(path);
     mode_ = mode;
-    data_.clear();
     out_.clear();
-    pos_ = 0;
     if (mode == Input) {
-        QFile f(path_);
-        if (!f.open(QIODevice::ReadOnly)) throw Error("file not found: " + path_.toStdString());
-        data_ = f.readAll();
-        // A trailing Ctrl+Z ends the text as in old DOS files
-        int z = data_.indexOf('\x1A');
-        if (z >= 0) data_.truncate(z);
+        auto in = std::make_unique<LineReader>(QFile::encodeName(path_).toStdString());
+        if (!in->IsOpen()) throw Error("file not found: " + path_.toStdString());
+        in_ = std::move(in);
     } else {
         QFile f(path_);
         QIODevice::OpenMode m = QIODevice::WriteOnly | (mode == Append ? QIODevice::Append : QIODevice::Truncate);
@@ -58,47 +53,16 @@ void TextFile::Close() {
         if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(out_);
     }
     out_.clear();
-    data_.clear();
+    in_.reset();
 }
 
-bool TextFile::Eof() const { return !open_ || mode_ != Input || pos_ >= data_.size(); }
+bool TextFile::Eof() const { return !open_ || mode_ != Input || in_->AtEnd(); }
 
 QString TextFile::LineInput() {
     if (!open_ || mode_ != Input) throw Error("bad file mode");
-    if (pos_ >= data_.size()) throw Error("input past end of file");
-    int end = pos_;
-    while (end < data_.size() && data_[end] != '\r' && data_[end] != '\n') ++end;
-    QString line = FromCp1251(data_.mid(pos_, end - pos_));
-    pos_ = end;
-    if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-    return line;
-}
-
-QString TextFile::InputItem() {
-    if (!open_ || mode_ != Input) throw Error("bad file mode");
-    auto blank = [&](int k) { return data_[k] == ' ' || data_[k] == '\t'; };
-    auto eol = [&](int k) { return data_[k] == '\r' || data_[k] == '\n'; };
-    // Skip blanks and empty lines before the item
-    while (pos_ < data_.size() && (blank(pos_) || eol(pos_))) ++pos_;
-    if (pos_ >= data_.size()) throw Error("input past end of file");
-    QByteArray item;
-    if (data_[pos_] == '"') {
-        ++pos_;
-        while (pos_ < data_.size() && data_[pos_] != '"' && !eol(pos_)) item += data_[pos_++];
-        if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
-        while (pos_ < data_.size() && blank(pos_)) ++pos_;
-    } else {
-        while (pos_ < data_.size() && data_[pos_] != ',' && !eol(pos_)) item += data_[pos_++];
-        while (!item.isEmpty() && (item.endsWith(' ') || item.endsWith('\t'))) item.chop(1);
-    }
-    // Eat the separator: a comma, or the line's end
-    if (pos_ < data_.size() && data_[pos_] == ',') ++pos_;
-    else {
-        if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-    }
-    return FromCp1251(item);
+    std::string line;
+    if (!in_->Next(line)) throw Error("input past end of file");
+    return FromCp1251(QByteArray::fromStdString(line));
 }
 
 void TextFile::PrintLine(const QString& text) {

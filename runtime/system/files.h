@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+#include "lines.h"
 
 namespace rt {
 
@@ -23,17 +26,15 @@ public:
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    // Fails when an input file is missing or a file cannot be created.
+    // Fails when an input file is missing (or is not a regular file, see LineReader) or
+    // a file cannot be created.
     void Open(const QString& path, Mode mode);
     void Close();
     bool IsOpen() const { return open_; }
     // End of file; a file that failed to open counts as ended.
     bool Eof() const;
-    // One whole line without its CR LF (or LF). Fails past the end.
+    // One whole line without its line end, by the rules of LineReader. Fails past the end.
     QString LineInput();
-    // One comma-separated item: a double-quoted item may hold commas; blanks around
-    // an unquoted item are dropped. Fails past the end.
-    QString InputItem();
     // Writes the text and CR LF.
     void PrintLine(const QString& text);
 
@@ -41,8 +42,7 @@ private:
     QString path_;
     Mode mode_ = Input;
     bool open_ = false;
-    QByteArray data_;   // whole input, decoded lazily
-    int pos_ = 0;
+    std::unique_ptr<LineReader> in_;
     QByteArray out_;
 };
 

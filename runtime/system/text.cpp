@@ -100,17 +100,4 @@ QString Str(double v) {
     return q;
 }
 
-QString LTrim(const QString& s) {
-    int i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    return s.mid(i);
-}
-
-QString Trim(const QString& s) {
-    int i = 0, n = s.size();
-    while (i < n && s[i] == ' ') ++i;
-    while (n > i && s[n - 1] == ' ') --n;
-    return s.mid(i, n - i);
-}
-
 }  // namespace rt

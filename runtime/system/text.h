@@ -2,6 +2,9 @@
 // Numbers as text, the way the user's regional settings write them.
 #include <QChar>
 #include <QString>
+#include <string_view>
+
+#include "trim.h"
 
 namespace rt {
 
@@ -19,8 +22,10 @@ bool IsNumeric(const QString& text);
 // the user's separator; exponent form below 1E-04 and from 1E+15 on.
 QString Str(double v);
 
-// Blanks removed at the left / both ends.
-QString LTrim(const QString& s);
-QString Trim(const QString& s);
+// Blanks removed at both ends.
+inline QString Trim(const QString& s) {
+    const auto t = Trim(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), s.size()));
+    return QString(reinterpret_cast<const QChar*>(t.data()), static_cast<qsizetype>(t.size()));
+}
 
 }  // namespace rt

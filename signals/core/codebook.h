@@ -1,14 +1,17 @@
 #pragma once
-// The code-book files: plain text read from the start, line by line or item by item.
-// Texts here are windows-1251 bytes as the files hold them, one byte a character, so
-// a column is a byte position. A file that is missing or cannot be read has no lines.
+// The code-book files: plain text read from the start, line by line or item by item,
+// by the runtime's LineReader (its line ends, Ctrl+Z and limits). Texts here are
+// windows-1251 bytes as the files hold them, one byte a character, so a column is a
+// byte position. A file that is missing, is not a regular file or cannot be read has
+// no lines.
 #include <cstddef>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/system/lines.h"
 
 namespace codebook {
 
@@ -30,29 +33,12 @@ inline constexpr int kMedicalLines = 969;
 inline constexpr std::size_t kOneLetterShown = 250;
 inline constexpr std::size_t kSignalShown = 350;
 
-inline constexpr std::size_t kWholeLine = std::string::npos;
-
-// Reads a file from its start, one line at a time. A line ends at CR LF, LF or CR;
-// the end of the file ends the last line; a Ctrl+Z ends the text. Holds the file open
-// from construction to destruction only.
-class LineReader {
-public:
-    explicit LineReader(const std::string& path);
-    ~LineReader();
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
-
-    // The next line without its line end, cut to its first `keep` characters (the rest
-    // is read past, not kept). False at the end of the file or when it cannot be read.
-    bool Next(std::string& line, std::size_t keep = kWholeLine);
-
-private:
-    bool Fill();
-    std::FILE* file_ = nullptr;
-    std::vector<char> buffer_;
-    std::size_t pos_ = 0, end_ = 0;
-    bool done_ = false;
-};
+// What a listing, a subject list or a table shows at most, far beyond any file of the
+// code book: lines (or items) cut to what a person reads, and no more of them than a
+// person reads through.
+inline constexpr std::size_t kListedLine = 4096;
+inline constexpr std::size_t kListedLines = 10000;
+inline constexpr std::size_t kListedText = 512 * 1024;  // characters of all the lines
 
 // The first of the first `bound` lines that `matches`, each cut to `keep` characters;
 // nothing when no line matches. Reads no further than the match or the bound.
@@ -81,14 +67,15 @@ std::optional<std::string> FindThreeCharLine(const std::string& path, std::strin
 // Its meaning: columns 6 to 355 as they stand.
 std::string ThreeCharMeaning(std::string_view line);
 
-// Every line of the file in order (listings, subject lists).
+// Every line of the file in order, each cut to kListedLine, until kListedLines lines or
+// kListedText characters are listed (listings, subject lists).
 std::vector<std::string> ReadLines(const std::string& path);
 
 // The items of one line of a table file: separated by commas; an item in double quotes
 // may hold commas and loses its quotes; blanks around an item are dropped; an empty
 // line is one empty item.
 std::vector<std::string> SplitTableItems(std::string_view line);
-// Every item of a table file in order.
+// Every item of a table file in order, each cut to kListedLine, up to the same limits.
 std::vector<std::string> ReadTableItems(const std::string& path);
 
 }  // namespace codebook

@@ -172,7 +172,7 @@ TEST(MonthGridFill, AprilAndAugustTakeNoHolidayColour) {
 
 namespace {
 
-constexpr core::Colour kPicked = core::Rgb(0, 128, 128);
+constexpr core::Colour kPicked = rt::RGB(0, 128, 128);
 
 struct Recoloured {
     tarvelle::test::Filled filled;

@@ -83,22 +83,7 @@ TEST_P(Separator, StrWritesFifteenDigitsWithTheUsersSeparator) {
     EXPECT_EQ(Str(1e-05), "1E-05");
 }
 
-TEST(Dates, DayAndMonthLiteralsAreDatesOfTheCurrentYear) {
-    SetClock([] { return QDateTime(QDate(2026, 12, 15), QTime(10, 0)); });
-    EXPECT_EQ(DateLiteral("01.10"), QDate(2026, 10, 1));
-    EXPECT_EQ(DateLiteral("7.5"), QDate(2026, 5, 7));
-    EXPECT_EQ(DateLiteral("29.02.2028"), QDate(2028, 2, 29));
-    EXPECT_THROW(DateLiteral("29.02"), Error);  // 2026 is no leap year
-    EXPECT_THROW(DateLiteral("abc"), Error);
-    SetClock({});
-}
-
-TEST(Dates, WeekdaysFromMondayAndFromSunday) {
-    QDate monday(2026, 12, 14), sunday(2026, 12, 20);
-    EXPECT_EQ(WeekdayFromMonday(monday), 1);
-    EXPECT_EQ(WeekdayFromMonday(sunday), 7);
-    EXPECT_EQ(WeekdayFromSunday(sunday), 1);
-    EXPECT_EQ(WeekdayFromSunday(monday), 2);
+TEST(Dates, ShortDateAndLongTimeTexts) {
     EXPECT_EQ(ShortDateText(QDate(2026, 3, 8)), "08.03.2026");
     EXPECT_EQ(LongTimeText(QTime(9, 5, 7)), "9:05:07");
 }
@@ -122,8 +107,7 @@ TEST(TextFiles, LinesInWindows1251WithCrLf) {
     QString path = WriteBytes(dir, "a.txt", bytes);
     TextFile f(path, TextFile::Input);
     EXPECT_EQ(f.LineInput(), QStringLiteral("Флаг А"));
-    EXPECT_EQ(f.InputItem(), QStringLiteral("Б, В"));
-    EXPECT_EQ(f.InputItem(), QStringLiteral("2"));
+    EXPECT_EQ(f.LineInput(), QStringLiteral("\"Б, В\",2"));
     EXPECT_EQ(f.LineInput(), QString());  // the empty line
     EXPECT_EQ(f.LineInput(), QStringLiteral("last"));  // no line end at the very end
     EXPECT_TRUE(f.Eof());

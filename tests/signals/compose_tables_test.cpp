@@ -8,7 +8,9 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
+#include "codebook.h"
 #include "compose_support.h"
 #include "table_items_fixture.h"
 
@@ -70,15 +72,45 @@ TEST_F(Tables, OneLetterListShowsEveryLineUnchanged) {
     EXPECT_EQ(after.at("Picture1 flag"), "-1");
 }
 
-TEST_F(Tables, OneLetterListOfAMissingOrEmptyFileIsEmpty) {
-    for (bool missing : {true, false}) {
-        SCOPED_TRACE(missing ? "missing" : "empty");
-        if (missing) QFile::remove(folder.DataPath(QStringLiteral("1bukva.txt")));
-        else folder.Write(QStringLiteral("1bukva.txt"), {});
+// Nothing to list, or nothing that is a plain file: the box is emptied, at once.
+TEST_F(Tables, OneLetterListOfAMissingEmptyOrStrangeFileIsEmpty) {
+    const QString name = QStringLiteral("1bukva.txt");
+    struct Row {
+        const char* what;
+        std::function<void(Tables&)> spoil;
+    };
+    const Row rows[] = {
+        {"missing", [&](Tables& t) { QFile::remove(t.folder.DataPath(name)); }},
+        {"empty", [&](Tables& t) { t.folder.Write(name, {}); }},
+        {"a pipe", [&](Tables& t) { t.folder.Pipe(name); }},
+        {"a link to /dev/zero", [&](Tables& t) { t.folder.LinkToZeros(name); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.spoil(*this);
         f().Text1.SetText(QStringLiteral("прежний текст"));
         ClickButton(f().Command1);
         EXPECT_EQ(f().Text1.Text(), QString());
     }
+}
+
+// A line of a megabyte reaches the box cut to what a person reads; the lines after it
+// come whole. Likewise in a table and in a subject list.
+TEST_F(Tables, AMegabyteLineIsShownCut) {
+    const QString huge(1 << 20, QChar(0x0436));  // ж
+    const QString shown = huge.left(int(codebook::kListedLine));
+    folder.Write(QStringLiteral("1bukva.txt"), {QStringLiteral("alfa ") + huge, QStringLiteral("bravo")});
+    ClickButton(f().Command1);
+    EXPECT_EQ(f().Text1.Text(), Listing({(QStringLiteral("alfa ") + huge).left(shown.size()), QStringLiteral("bravo")}));
+    folder.Write(QStringLiteral("tabl1.txt"), {huge, QStringLiteral("конец")});
+    ClickButton(f().Command4);
+    EXPECT_EQ(f().Text1.Text(), Listing({shown, QStringLiteral("конец")}));
+    folder.Write(QStringLiteral("or1.txt"), {QStringLiteral("AC ") + huge, QStringLiteral("AD1 второй")});
+    ClickButton(f().Command2);
+    rt::testing::Click(f().Label9);
+    ASSERT_EQ(f().Combo7.ListCount(), 2);
+    EXPECT_EQ(f().Combo7.List(0), (QStringLiteral("AC ") + huge).left(shown.size()));
+    EXPECT_EQ(f().Combo7.List(1), QStringLiteral("AD1 второй"));
 }
 
 // ---------------------------------------------------------------- tables
@@ -119,6 +151,8 @@ TEST_F(Tables, AMissingOrEmptyTableLeavesTheBoxEmpty) {
         {"missing", [](Tables& t) { QFile::remove(t.folder.DataPath(QStringLiteral("tabl3.txt"))); }},
         {"empty", [](Tables& t) { t.WriteBytes(QStringLiteral("tabl3.txt"), {}); }},
         {"a folder", [](Tables& t) { QDir().mkpath(t.folder.DataPath(QStringLiteral("tabl3.txt"))); }},
+        {"a pipe", [](Tables& t) { t.folder.Pipe(QStringLiteral("tabl3.txt")); }},
+        {"a link to /dev/zero", [](Tables& t) { t.folder.LinkToZeros(QStringLiteral("tabl3.txt")); }},
         {"no Data folder", [](Tables& t) { QDir(t.folder.DataPath()).removeRecursively(); }},
     };
     for (const Row& r : rows) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "codebook.h"
@@ -34,14 +35,6 @@ public:
 private:
     std::string path_;
 };
-
-std::vector<std::string> LinesOf(const std::string& path, std::size_t keep = kWholeLine) {
-    std::vector<std::string> lines;
-    LineReader r(path);
-    std::string line;
-    while (r.Next(line, keep)) lines.push_back(line);
-    return lines;
-}
 
 // `count` lines "filler k" with CR LF.
 std::string Filler(int count) {
@@ -76,56 +69,16 @@ void ExpectLookUps(const std::vector<LookUp>& rows, Find find, Show show) {
 
 // ---------------------------------------------------------------- lines
 
-TEST(CodeBookLines, LineEndsAndTheLastLine) {
-    struct Row {
-        const char* what;
-        std::string bytes;
-        Lines lines;
-    };
-    const Row rows[] = {
-        {"CR LF", "alfa\r\nbravo\r\n", {"alfa", "bravo"}},
-        {"no final line end", "alfa\r\nbravo", {"alfa", "bravo"}},
-        {"LF alone", "alfa\nbravo\n", {"alfa", "bravo"}},
-        {"CR alone", "alfa\rbravo\r", {"alfa", "bravo"}},
-        {"an empty line between", "alfa\r\n\r\nbravo\r\n", {"alfa", "", "bravo"}},
-        {"one empty line", "\r\n", {""}},
-        {"an empty file", "", {}},
-        {"Ctrl+Z ends the text", "alfa\r\nbr\x1A" "avo\r\ncharlie\r\n", {"alfa", "br"}},
-        {"Ctrl+Z at a line's start", "alfa\r\n\x1A\r\nbravo", {"alfa"}},
-        {"bytes that are not text", std::string("\0\xff\x01\x80", 4) + "\r\nok", {std::string("\0\xff\x01\x80", 4), "ok"}},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
-        Folder dir;
-        EXPECT_EQ(LinesOf(dir.Write("f.txt", r.bytes)), r.lines);
-    }
-}
-
-// A CR LF split across the reader's buffer is one line end, and a line longer than
-// the buffer comes whole.
-TEST(CodeBookLines, LinesAcrossTheBuffer) {
-    Folder dir;
-    for (std::size_t length : {65535u, 65536u, 65537u, 200000u}) {
-        SCOPED_TRACE(length);
-        const std::string longLine(length, 'x');
-        EXPECT_EQ(LinesOf(dir.Write("f.txt", longLine + "\r\nnext\r\n")), (Lines{longLine, "next"}));
-        EXPECT_EQ(LinesOf(dir.Write("f.txt", longLine + "\rnext")), (Lines{longLine, "next"}));
-    }
-}
-
-TEST(CodeBookLines, CutLinesKeepTheirStartAndTheReadingGoesOn) {
-    Folder dir;
-    const std::string path = dir.Write("f.txt", std::string(1 << 20, 'm') + "\r\nshort\r\nlonger line\r\n");
-    EXPECT_EQ(LinesOf(path, 4), (Lines{"mmmm", "shor", "long"}));
-}
-
+// The readers read by the runtime's line reader (its rules have their own tests):
+// what is missing or not a plain file has no lines, and nothing waits or runs on.
 TEST(CodeBookLines, WhatCannotBeReadHasNoLines) {
     Folder dir;
     fs::create_directory(dir.Path("folder.txt"));
+    ASSERT_EQ(::mkfifo(dir.Path("pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.Path("zero.txt"));
     for (const std::string& path : {dir.Path("missing.txt"), dir.Path("no/such/folder/1bukva.txt"), dir.Path("folder.txt"),
-                                    std::string()}) {
+                                    dir.Path("pipe.txt"), dir.Path("zero.txt"), std::string()}) {
         SCOPED_TRACE(path);
-        EXPECT_TRUE(LinesOf(path).empty());
         EXPECT_TRUE(ReadLines(path).empty());
         EXPECT_TRUE(ReadTableItems(path).empty());
         EXPECT_FALSE(FindOneLetterLine(path, "alfa"));
@@ -243,6 +196,31 @@ TEST(CodeBookSignals, AMegabyteLineIsReadPastAndCut) {
     const auto ac1 = FindThreeCharLine(path, "AC1", kGeneralLines);
     ASSERT_TRUE(ac1);
     EXPECT_EQ(ThreeCharMeaning(*ac1), std::string(kSignalShown, 'c'));
+}
+
+// A listed line or item is cut to what a person reads; what follows comes whole.
+TEST(CodeBookListings, AMegabyteLineOrItemIsCut) {
+    Folder dir;
+    const std::string path = dir.Write("1bukva.txt", std::string(1 << 20, 'a') + "\r\nbravo\r\n");
+    EXPECT_EQ(ReadLines(path), (Lines{std::string(kListedLine, 'a'), "bravo"}));
+    const std::string table = dir.Write("tabl1.txt", "\"" + std::string(1 << 20, 'q') + "\",c\r\nконец\r\n");
+    EXPECT_EQ(ReadTableItems(table), (Lines{std::string(kListedLine, 'q'), "c", "конец"}));
+}
+
+// No more lines or items are listed than a person reads through, however many the
+// file holds.
+TEST(CodeBookListings, ListingsStopAtTheirLimits) {
+    Folder dir;
+    EXPECT_EQ(ReadLines(dir.Write("many.txt", Filler(2 * kListedLines))).size(), kListedLines);
+    std::string longLines;
+    for (int k = 0; k < 200; ++k) longLines += std::string(kListedLine, 'w') + "\r\n";
+    EXPECT_EQ(ReadLines(dir.Write("long.txt", longLines)).size(), kListedText / kListedLine);
+    std::string items;
+    for (std::size_t k = 0; k < 2 * kListedLines; ++k) items += "b,";
+    const Lines read = ReadTableItems(dir.Write("tabl1.txt", items + "\r\nконец\r\n"));
+    EXPECT_EQ(read, Lines(kListedLines, "b"));
+    // A table within the limits is listed whole
+    EXPECT_EQ(ReadTableItems(dir.Write("tabl2.txt", "a,b\r\n\r\nc\r\n")), (Lines{"a", "b", "", "c"}));
 }
 
 // ---------------------------------------------------------------- tables

@@ -275,6 +275,14 @@ TEST(DecodingBadFiles, NotFoundOutcomes) {
                  QDir().mkpath(p.DataPath(QLatin1String(n)));
              }
          }},
+        {"pipes in place of the files",
+         [](const ProgramFolder& p) {
+             for (const char* n : {"1bukva.txt", "zeltan1.txt", "medic.txt"}) p.Pipe(QLatin1String(n));
+         }},
+        {"links to /dev/zero in place of the files",
+         [](const ProgramFolder& p) {
+             for (const char* n : {"1bukva.txt", "zeltan1.txt", "medic.txt"}) p.LinkToZeros(QLatin1String(n));
+         }},
         {"empty files",
          [](const ProgramFolder& p) {
              for (const char* n : {"1bukva.txt", "zeltan1.txt", "medic.txt"}) p.Write(QLatin1String(n), {});

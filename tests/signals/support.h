@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Form1.h"
 #include "flags.h"
@@ -32,8 +34,22 @@ public:
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (const QString& line : lines) f.write(rt::ToCp1251(line) + "\r\n");
     }
+    // In place of a code-book file: a pipe nobody writes into, a link to a device of
+    // endless zeros.
+    void Pipe(const QString& name) const {
+        Replace(name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(DataPath(name)).constData(), 0600), 0);
+    }
+    void LinkToZeros(const QString& name) const {
+        Replace(name);
+        ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(DataPath(name)).constData()), 0);
+    }
 
 private:
+    void Replace(const QString& name) const {
+        QDir().mkpath(DataPath());
+        QFile::remove(DataPath(name));
+    }
     QTemporaryDir dir_;
 };
 

@@ -35,28 +35,16 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(prompt);
     switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;
     case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
     struct B { const char* text; int result; QMessageBox::ButtonRole role; };
     std::vector<B> buttons;
-    switch (style & 7) {
-    case vbOKCancel: buttons = {{"ОК", vbOK, QMessageBox::AcceptRole}, {"Отмена", vbCancel, QMessageBox::RejectRole}}; break;
-    case vbAbortRetryIgnore:
-        buttons = {{"Прервать", vbAbort, QMessageBox::RejectRole}, {"Повтор", vbRetry, QMessageBox::AcceptRole},
-                   {"Пропустить", vbIgnore, QMessageBox::AcceptRole}};
-        break;
-    case vbYesNoCancel:
-        buttons = {{"Да", vbYes, QMessageBox::YesRole}, {"Нет", vbNo, QMessageBox::NoRole},
-                   {"Отмена", vbCancel, QMessageBox::RejectRole}};
-        break;
-    case vbYesNo: buttons = {{"Да", vbYes, QMessageBox::YesRole}, {"Нет", vbNo, QMessageBox::NoRole}}; break;
-    case vbRetryCancel: buttons = {{"Повтор", vbRetry, QMessageBox::AcceptRole}, {"Отмена", vbCancel, QMessageBox::RejectRole}}; break;
-    default: buttons = {{"ОК", vbOK, QMessageBox::AcceptRole}}; break;
-    }
+    if ((style & 7) == vbYesNo)
+        buttons = {{"Да", vbYes, QMessageBox::YesRole}, {"Нет", vbNo, QMessageBox::NoRole}};
+    else
+        buttons = {{"ОК", vbOK, QMessageBox::AcceptRole}};
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (const B& b : buttons) made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.result);
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
@@ -65,7 +53,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     for (auto& [btn, result] : made)
         if (btn == clicked) return result;
     // Closed by Esc or the close box: the cancelling answer
-    return (style & 7) == vbYesNo ? vbNo : ((style & 7) == vbOKOnly ? vbOK : vbCancel);
+    return (style & 7) == vbYesNo ? vbNo : vbOK;
 }
 
 }  // namespace rt

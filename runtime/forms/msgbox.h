@@ -5,11 +5,9 @@
 
 namespace rt {
 
-enum MsgBoxStyle {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-};
-enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+// The button sets and icons the suite's boxes use.
+enum MsgBoxStyle { vbOKOnly = 0, vbYesNo = 4, vbQuestion = 32, vbExclamation = 48 };
+enum MsgBoxResult { vbOK = 1, vbYes = 6, vbNo = 7 };
 
 // Shows the box modally and returns the answer.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());

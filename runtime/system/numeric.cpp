@@ -13,14 +13,7 @@ namespace {
 // Working on the decimal form makes 2.25 (stored a hair below) a true half, as the
 // number was typed.
 double RoundDecimal(double v, int n) {
-    char buf[40];
-    *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14).ptr = 0;  // d.ddde±XX
-    std::string s(buf);
-    bool neg = s[0] == '-';
-    if (neg) s.erase(0, 1);
-    std::size_t e = s.find('e');
-    int exp10 = std::atoi(s.c_str() + e + 1);
-    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
+    const auto [neg, exp10, digits] = Digits15(v);
     // digits[i] has weight 10^(exp10 - i); keep those with weight >= 10^-n
     int keep = exp10 + n + 1;  // number of digits kept
     if (keep >= static_cast<int>(digits.size())) return v;
@@ -36,6 +29,7 @@ double RoundDecimal(double v, int n) {
     for (char c : kept) mant = mant * 10 + (c - '0');
     if (up) mant += 1;
     // value = mant * 10^(exp10 - keep + 1) = mant / 10^n
+    char buf[40];
     std::string text(buf, std::to_chars(buf, buf + sizeof buf, mant, std::chars_format::fixed, 0).ptr);
     text += 'e' + std::to_string(-n);
     double out = ReadCNumber(text.c_str());
@@ -43,6 +37,16 @@ double RoundDecimal(double v, int n) {
 }
 
 }  // namespace
+
+DecimalDigits Digits15(double v) {
+    char buf[40];
+    *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14).ptr = 0;  // d.ddde±XX
+    std::string s(buf);
+    bool neg = s[0] == '-';
+    if (neg) s.erase(0, 1);
+    std::size_t e = s.find('e');
+    return {neg, std::atoi(s.c_str() + e + 1), s.substr(0, 1) + s.substr(2, e - 2)};
+}
 
 double Round(double v, int n) {
     if (!std::isfinite(v)) throw Error("overflow");

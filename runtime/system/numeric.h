@@ -1,6 +1,7 @@
 #pragma once
 // Plain arithmetic of the runtime, free of Qt so that computation cores can use it.
 #include <cmath>
+#include <string>
 
 #include "error.h"
 
@@ -22,5 +23,14 @@ double Checked(double v);
 // A number in the C form ("-12.5e3", a point before the fraction) read as strtod
 // reads it in the "C" locale, whatever locale the C library is set to.
 double ReadCNumber(const char* text);
+
+// v (finite, not zero) as its 15 significant decimal digits: the sign, the digits
+// without a point ("123450000000000" for 1.2345) and the power of ten of the first one.
+struct DecimalDigits {
+    bool negative;
+    int exponent;
+    std::string digits;
+};
+DecimalDigits Digits15(double v);
 
 }  // namespace rt

@@ -66,14 +66,7 @@ bool IsNumeric(const QString& text) {
 QString Str(double v) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (v == 0.0) return QStringLiteral("0");
-    char buf[40];
-    *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14).ptr = 0;
-    std::string t(buf);
-    bool neg = t[0] == '-';
-    if (neg) t.erase(0, 1);
-    std::size_t e = t.find('e');
-    int exp10 = std::atoi(t.c_str() + e + 1);
-    std::string digits = t.substr(0, 1) + t.substr(2, e - 2);
+    auto [neg, exp10, digits] = Digits15(v);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const char sep = '\x01';  // placeholder, replaced by the user's separator
     std::string out;

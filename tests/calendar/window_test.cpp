@@ -11,6 +11,7 @@
 #include "runtime/system/files.h"
 #include "runtime/system/random.h"
 #include "runtime/testing/testing.h"
+#include "tests/support/wav.h"
 
 using rt::testing::Harness;
 using tarvelle::Form1;
@@ -38,27 +39,8 @@ Form1& Loaded() {
     return f;
 }
 
-// A short sound in WAV: 0.1 s of a tone, 8-bit mono.
-QByteArray SmallWav() {
-    const int n = 800;
-    QByteArray d;
-    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) d.append(char(v >> (8 * i))); };
-    auto u16 = [&](quint16 v) { d.append(char(v)); d.append(char(v >> 8)); };
-    d.append("RIFF");
-    u32(36 + n);
-    d.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    d.append("data");
-    u32(n);
-    for (int i = 0; i < n; ++i) d.append(char(i % 16 < 8 ? 200 : 56));
-    return d;
-}
+// A short sound in WAV: 0.1 s of a tone.
+QByteArray SmallWav() { return ToneWav(800, 200, 56); }
 
 // ---------------------------------------------------------------- music
 

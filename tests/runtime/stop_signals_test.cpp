@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "runtime/testing/testing.h"
+#include "tests/support/wav.h"
 
 using rt::testing::Harness;
 
@@ -18,27 +19,8 @@ struct Signal {
 };
 const Signal kSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
 
-// A second of a quiet tone, 8-bit mono WAV.
-QByteArray Tone() {
-    const int n = 8000;
-    QByteArray d;
-    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) d.append(char(v >> (8 * i))); };
-    auto u16 = [&](quint16 v) { d.append(char(v)); d.append(char(v >> 8)); };
-    d.append("RIFF");
-    u32(36 + n);
-    d.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    d.append("data");
-    u32(n);
-    for (int i = 0; i < n; ++i) d.append(char(i % 16 < 8 ? 140 : 116));
-    return d;
-}
+// A second of a quiet tone.
+QByteArray Tone() { return ToneWav(8000, 140, 116); }
 
 struct Sound {
     const char* name;

@@ -268,13 +268,21 @@ TEST_F(RealWindow, WithTheAboutBox) {
 
 namespace {
 
-// The code book as built beside the program: a general and a medical signal decoded
-// from it, on the screen.
-TEST(RealCodeBook, DecodesFromTheBuiltFiles) {
-    const QString program = QStringLiteral(SUITE_DIR "/prog");
-    if (!QFileInfo::exists(program + QStringLiteral("/Data/zeltan1.txt"))) GTEST_SKIP() << "no code book built";
+// The window on the code book as built beside the program.
+class RealCodeBook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString program = QStringLiteral(SUITE_DIR "/prog");
+        if (!QFileInfo::exists(program + QStringLiteral("/Data/zeltan1.txt"))) GTEST_SKIP() << "no code book built";
+        rt::SetAppPath(program);
+    }
+    void TearDown() override { rt::SetAppPath(QString()); }
+
     Harness h;
-    rt::SetAppPath(program);
+};
+
+// A general and a medical signal decoded from the built files, on the screen.
+TEST_F(RealCodeBook, DecodesFromTheBuiltFiles) {
     Form1& f = ShownWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     rt::testing::ClickButton(f.Command10);
@@ -294,22 +302,16 @@ TEST(RealCodeBook, DecodesFromTheBuiltFiles) {
     rt::testing::Pick(f.Combo1, Flag('A'));
     EXPECT_FALSE(f.Text1.Text().isEmpty());
     Save(Screen(), QStringLiteral("zeltan_codebook_one_letter"));
-    rt::SetAppPath(QString());
 }
 
 // A subject of the code book fills the composition list with many signals: it opens
 // eight entries tall all the same.
-TEST(RealCodeBook, ASubjectListOpensEightEntriesTall) {
-    const QString program = QStringLiteral(SUITE_DIR "/prog");
-    if (!QFileInfo::exists(program + QStringLiteral("/Data/zeltan1.txt"))) GTEST_SKIP() << "no code book built";
-    Harness h;
-    rt::SetAppPath(program);
+TEST_F(RealCodeBook, ASubjectListOpensEightEntriesTall) {
     Form1& f = ShownWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     rt::testing::ClickButton(f.Command2);
     rt::testing::Click(f.Label9);
     ExpectListOpensEightEntriesTall(f, f.Combo7, QStringLiteral("zeltan_subject_list_open"));
-    rt::SetAppPath(QString());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,6 +82,12 @@ void Worksheet::Fill(rt::Label& degrees, rt::Label& minutes, const std::optional
     }
     degrees.SetCaption((angle->negative ? QStringLiteral("-") : QString()) + rt::Str(angle->degrees));
     minutes.SetCaption(rt::Str(angle->minutes) + "'");
+}
+
+void Worksheet::KeepInColumn(rt::Label& cell, double designLeft, double columnLeft, double columnRight) {
+    constexpr double kClear = 60;  // twips between a text and a line
+    const double left = std::max(columnLeft + kClear, std::min(designLeft, columnRight - kClear - cell.Width()));
+    if (cell.Left() != left) cell.SetLeft(left);
 }
 
 void Worksheet::ShowReduced(rt::Label& degrees, rt::Label& minutes, const rt::TextBox& typed,

@@ -116,6 +116,9 @@ protected:
     static void Fill(std::initializer_list<ValueCell> cells);  // a table of them
     static void Fill(rt::Label& cell, const std::optional<solution::Letters>& letters);
     static void Fill(rt::Label& degrees, rt::Label& minutes, const std::optional<solution::DegMin>& angle);
+    // A cell at its designed left that would reach its column's right line moves left
+    // just enough to stand clear of it, never past the column's left line.
+    static void KeepInColumn(rt::Label& cell, double designLeft, double columnLeft, double columnRight);
     // A latitude reduced by the table: the degrees as typed (its whole degree when they
     // were typed with a fraction) and the reduced minutes followed by "'"; empty
     // without a value.

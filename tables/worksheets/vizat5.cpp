@@ -14,6 +14,8 @@ const QString kComputing = QStringLiteral("Вычисляю!");
 const QString kMinute = QStringLiteral("'");
 // Where the corrected azimuth's line begins under the grid.
 constexpr double kAzimuthLineLeft = 5520;
+// The T(90 - D) cell's place in the last column, and the column's lines.
+constexpr double kT90DLeft = 7800, kColumn6Left = 7680, kGridRight = 9615;
 }  // namespace
 
 vizat5::vizat5() {
@@ -107,6 +109,9 @@ void vizat5::ShowSphere(const azimuth_distance::Result& r) {
           {Label54, r.sA, "S(A) = "},
           {Label55, r.t90D, "T(90-D) = "},
           {Label59, r.circular, "= "}});
+    // A six-digit T(90 - D) (distances under about 108 miles) would reach the grid's
+    // right line.
+    KeepInColumn(Label55, kT90DLeft, kColumn6Left, kGridRight);
     Fill(Label19, Label20, r.dLon);
     Fill(Label21, Label22, r.x);
     Fill(Label32, Label30, r.y);

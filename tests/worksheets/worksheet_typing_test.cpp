@@ -4,17 +4,16 @@
 // putting text in. The answers of these inputs are checked against exact spherical
 // trigonometry in core_reference_test (its rows "fractions" and
 // "degrees_with_a_fraction").
-#include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRegularExpression>
 #include <functional>
 
 #include "landmark_support.h"
 #include "modMat.h"
 #include "modSfera.h"
+#include "tests/support/paste_menu.h"
 #include "vizat.h"
 #include "vizat4_support.h"
 
@@ -210,16 +209,6 @@ const LetterBox kLetterBoxes[] = {
     {"vizat3_azimuth", [] () -> rt::TextBox& { return landmark_test::OpenLandmarkCoordinates().Text9; }, "WENS"},
 };
 
-void PasteByMenu(rt::TextBox& b) {
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), b.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&b, &menuEvent);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* a : menu->actions())
-        if (a->text().startsWith(QLineEdit::tr("&Paste"))) a->trigger();
-    menu->close();
-}
-
 // Ctrl+A selects the box's letter, Ctrl+C copies it, Ctrl+X cuts it and Ctrl+V pastes
 // it back.
 TEST_F(WorksheetTyping, TheEditingKeysWorkInTheLetterBoxes) {
@@ -259,7 +248,7 @@ TEST_F(WorksheetTyping, APastePassesTheLetterFilter) {
     const std::function<void(rt::TextBox&)> routes[] = {
         [](rt::TextBox& b) { rt::testing::Key(&b, Qt::Key_V, Qt::ControlModifier); },
         [](rt::TextBox& b) { rt::testing::Key(&b, Qt::Key_Insert, Qt::ShiftModifier); },
-        PasteByMenu,
+        [](rt::TextBox& b) { PasteByMenu(b); },
     };
     for (const LetterBox& lb : kLetterBoxes) {
         SCOPED_TRACE(lb.name);

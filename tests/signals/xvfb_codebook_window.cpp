@@ -243,6 +243,18 @@ TEST_F(RealWindow, TableAndOneLetterList) {
     Save(Screen(), QStringLiteral("zeltan_one_letter"));
 }
 
+// A code-book file that cannot be read is named in the output box, whole in view.
+TEST_F(RealWindow, AFileThatCannotBeReadIsNamed) {
+    QFile::remove(folder.DataPath(QStringLiteral("zeltan1.txt")));
+    rt::testing::ClickButton(f().Command10);
+    rt::testing::Pick(f().Combo2, Flag('A'));
+    rt::testing::Pick(f().Combo3, Flag('C'));
+    ASSERT_EQ(f().Text1.Text(), zeltan::CodeBookUnreadable("zeltan1.txt"));
+    ExpectLaidOut(f(), "file not read");
+    Save(Screen(), QStringLiteral("zeltan_file_not_read"));
+    EXPECT_EQ(f().Text1.verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(RealWindow, WithTheAboutBox) {
     rt::testing::Click(f().Image3);
     ASSERT_TRUE(rt::loaded<zeltan::spr>());

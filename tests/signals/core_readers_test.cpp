@@ -71,6 +71,19 @@ void ExpectLookUps(const std::vector<LookUp>& rows, Find find, Show show) {
     }
 }
 
+// Every reader on one file gets nothing from it, and says whether it read the file.
+void ExpectNothingRead(const std::string& path, bool readable) {
+    for (const Listing& l : {ReadLines(path), ReadTableItems(path)}) {
+        EXPECT_EQ(l.readable, readable);
+        EXPECT_TRUE(l.pieces.empty());
+    }
+    for (const Found& f :
+         {FindOneLetterLine(path, "alfa"), FindTwoLetterLine(path, "AB"), FindThreeCharLine(path, "AB1", kGeneralLines)}) {
+        EXPECT_EQ(f.readable, readable);
+        EXPECT_FALSE(f.line);
+    }
+}
+
 // ---------------------------------------------------------------- lines
 
 // The readers read by the runtime's line reader (its rules have their own tests):
@@ -84,27 +97,10 @@ TEST(CodeBookLines, WhatCannotBeReadHasNoLinesAndSaysSo) {
     for (const std::string& path : {dir.Path("missing.txt"), dir.Path("no/such/folder/1bukva.txt"), dir.Path("folder.txt"),
                                     dir.Path("pipe.txt"), dir.Path("zero.txt"), std::string()}) {
         SCOPED_TRACE(path);
-        for (const Listing& l : {ReadLines(path), ReadTableItems(path)}) {
-            EXPECT_FALSE(l.readable);
-            EXPECT_TRUE(l.pieces.empty());
-        }
-        for (const Found& f : {FindOneLetterLine(path, "alfa"), FindTwoLetterLine(path, "AB"),
-                               FindThreeCharLine(path, "AB1", kGeneralLines)}) {
-            EXPECT_FALSE(f.readable);
-            EXPECT_FALSE(f.line);
-        }
+        ExpectNothingRead(path, false);
     }
     // An empty file is read, and holds nothing
-    const std::string empty = dir.Write("empty.txt", "");
-    for (const Listing& l : {ReadLines(empty), ReadTableItems(empty)}) {
-        EXPECT_TRUE(l.readable);
-        EXPECT_TRUE(l.pieces.empty());
-    }
-    for (const Found& f : {FindOneLetterLine(empty, "alfa"), FindTwoLetterLine(empty, "AB"),
-                           FindThreeCharLine(empty, "AB1", kGeneralLines)}) {
-        EXPECT_TRUE(f.readable);
-        EXPECT_FALSE(f.line);
-    }
+    ExpectNothingRead(dir.Write("empty.txt", ""), true);
 }
 
 // A file its user may not read says so as well: read as nobody when the tests run as
@@ -114,15 +110,7 @@ TEST(CodeBookLines, AFileClosedToItsUserSaysSo) {
     const std::string path = dir.Write("zeltan1.txt", "AB   Я покидаю судно\r\n");
     tests_support::AsOrdinaryUser(dir.Root(), [&] {
         ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-        for (const Listing& l : {ReadLines(path), ReadTableItems(path)}) {
-            EXPECT_FALSE(l.readable);
-            EXPECT_TRUE(l.pieces.empty());
-        }
-        for (const Found& f : {FindOneLetterLine(path, "AB"), FindTwoLetterLine(path, "AB"),
-                               FindThreeCharLine(path, "AB ", kGeneralLines)}) {
-            EXPECT_FALSE(f.readable);
-            EXPECT_FALSE(f.line);
-        }
+        ExpectNothingRead(path, false);
         // Open to it again, the same file is read
         ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
         EXPECT_TRUE(FindTwoLetterLine(path, "AB").line);

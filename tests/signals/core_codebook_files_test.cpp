@@ -966,8 +966,13 @@ TEST(CodeBookFiles, EveryComplementStandsBesideItsBaseGroup)
 TEST(CodeBookFiles, MeaningsAreWrittenInTheRegisterOfTheRussianEdition)
 {
     // Instructions take the imperative or "Вы должны", never "Вам следует"; a dash between words is
-    // an em dash with blanks.
+    // an em dash with blanks, one between numbers of a range an em dash without; the second verb
+    // ending is a whole word, "терплю (терпит)", never an ending alone, "(-ет)"; a pilot boat is
+    // "лоцманское судно" throughout.
     const std::wregex advice(L"(^|[^а-я])вам (не )?следует");
+    const std::wregex range(L"[0-9] *[-\u2013] *[0-9]|[0-9] +\u2014 *[0-9]|[0-9]\u2014 +[0-9]");
+    const std::wregex ending(L"\\(-[а-я]+\\)");
+    const std::wregex pilotBoat(L"лоцманск(ий|ого|ому|им|ом) (бот|катер)");
     std::vector<Finding> findings;
     for (const std::string& name : sentenceFiles()) {
         const CodeBookFile& f = file(name);
@@ -976,6 +981,13 @@ TEST(CodeBookFiles, MeaningsAreWrittenInTheRegisterOfTheRussianEdition)
                 findings.push_back({name, i + 1, "register: not \"Вам следует\": the imperative or \"Вы должны\""});
             if (f.lines[i].find(U" - ") != Text::npos)
                 findings.push_back({name, i + 1, "register: a dash between words is \" \u2014 \", not a hyphen"});
+            const std::wstring line = lowered(f.lines[i]);
+            if (std::regex_search(line, range))
+                findings.push_back({name, i + 1, "register: a range of numbers takes \"\u2014\" without blanks, \"8\u20149\""});
+            if (std::regex_search(line, ending))
+                findings.push_back({name, i + 1, "register: the second verb ending is a whole word, \"(терпит)\""});
+            if (std::regex_search(line, pilotBoat))
+                findings.push_back({name, i + 1, "register: a pilot boat is \"лоцманское судно\""});
         }
     }
     EXPECT_TRUE(findings.empty()) << describe(findings);

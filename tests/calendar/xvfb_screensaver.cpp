@@ -162,6 +162,14 @@ TEST_F(RealScreen, KeysAndClicksEndItOnlyAsTheyShould) {
         X(Mouse(5, size_.height() - 5) << QStringLiteral("click") << QStringLiteral("1"));
         EXPECT_TRUE(s.EndsWithin(5000));
     }
+    {
+        // Tab types a character as Ctrl+I does: no control of the window takes the focus
+        Started s;
+        ASSERT_FALSE(s.Window().isEmpty());
+        X({QStringLiteral("windowfocus"), QStringLiteral("--sync"), s.Window()});
+        X({QStringLiteral("key"), QStringLiteral("Tab")});
+        EXPECT_TRUE(s.EndsWithin(5000));
+    }
 }
 
 // ---------------------------------------------------------------- a hostile folder

@@ -1,9 +1,7 @@
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -15,8 +13,10 @@
 #include <unistd.h>
 
 #include "desktop.h"
+#include "first_frame.h"
 #include "forms/app.h"
 #include "forms/msgbox.h"
+#include "mixer.h"
 #include "system/files.h"
 #include "system/regular_file.h"
 
@@ -91,8 +91,9 @@ Mix_MusicType TypeByName(const QString& path) {
 }
 
 // The sound device and the music playing on it. Every SDL call is made on the
-// service's own thread, one command after the other, so that opening the device and
-// loading a synthesizer's instruments never hold up the program's window.
+// service's own thread, one command after the other, so that loading the library,
+// opening the device and loading a synthesizer's instruments never hold up the
+// program's window.
 class SoundService {
 public:
     static SoundService& Get() {
@@ -100,14 +101,23 @@ public:
         return s;
     }
 
+    // On the program's thread
     void Post(std::function<void()> job) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
-        jobs_.push_back(std::move(job));
-        wake_.notify_one();
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!thread_.joinable()) {
+                thread_ = std::thread([this] { Work(); });
+                first = true;
+            }
+            jobs_.push_back(std::move(job));
+            wake_.notify_one();
+        }
+        if (first) AfterFirstFrame([this] { Begin(); });
     }
 
     void WaitIdle() {
+        Begin();
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
     }
@@ -123,7 +133,7 @@ public:
     }
 
     void Stop() {
-        if (open_) Mix_HaltMusic();
+        if (open_) sdl_->Mix_HaltMusic();
     }
 
 private:
@@ -137,8 +147,18 @@ private:
         if (thread_.joinable()) thread_.join();
     }
 
+    // The commands are carried out from the program's first frame on (or a moment
+    // later, when no window comes): loading the library and the instruments would
+    // compete with it.
+    void Begin() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        begun_ = true;
+        wake_.notify_one();
+    }
+
     void Work() {
         std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait_for(lock, std::chrono::seconds(2), [this] { return quit_ || begun_; });
         for (;;) {
             wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
             if (jobs_.empty()) break;
@@ -159,16 +179,20 @@ private:
 
     bool OpenAudio() {
         if (open_) return true;
+        // The library itself is loaded when the first tune is played
+        if (!sdl_) sdl_ = mixer::Get();
+        if (!sdl_) return false;
         // SDL would take the stop signals from the program, which ends on them itself
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || sdl_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             // No sound device: play into the silent driver rather than fail
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl_->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+                sdl_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
                 return false;
         }
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+        sdl_->Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
         open_ = true;
         return true;
     }
@@ -187,10 +211,10 @@ private:
         const int fd = file.Release();
         FILE* stream = ::fdopen(fd, "rb");
         if (!stream) ::close(fd);
-        SDL_RWops* source = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+        SDL_RWops* source = stream ? sdl_->SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
         if (stream && !source) std::fclose(stream);
-        music_ = source ? Mix_LoadMUSType_RW(source, TypeByName(path), 1) : nullptr;
-        if (!music_ || Mix_PlayMusic(music_, 0) != 0) {
+        music_ = source ? sdl_->Mix_LoadMUSType_RW(source, TypeByName(path), 1) : nullptr;
+        if (!music_ || sdl_->Mix_PlayMusic(music_, 0) != 0) {
             FreeMusic();
             Fail(QStringLiteral("Не удалось воспроизвести файл.\n") + shown);
         }
@@ -198,25 +222,26 @@ private:
 
     void FreeMusic() {
         if (!music_) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        sdl_->Mix_HaltMusic();
+        sdl_->Mix_FreeMusic(music_);
         music_ = nullptr;
     }
 
     void Close() {
         if (!open_) return;
         FreeMusic();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->Mix_CloseAudio();
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         open_ = false;
     }
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<std::function<void()>> jobs_;
-    bool busy_ = false, quit_ = false;
+    bool busy_ = false, quit_ = false, begun_ = false;
     std::thread thread_;
     // Used on the service's thread only
+    const mixer::Library* sdl_ = nullptr;
     Mix_Music* music_ = nullptr;
     bool open_ = false;
 };

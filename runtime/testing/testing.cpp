@@ -27,7 +27,10 @@ Harness::Harness(const QDateTime& start) {
         if (!world.printerPresent) throw Error("no printer");
         world.printed.push_back(page);
     });
-    SetShellHook([this](const QString& program, const QString&) { world.started.push_back(program); });
+    SetShellHook([this](const QString& program, const QString& folder) {
+        world.started.push_back(program);
+        world.startedIn.push_back(folder);
+    });
     SetUrlHook([this](const QString& url) { world.urls.push_back(url); });
     SetEndHook([this] { ++world.ends; });
     SetSoundHook([this](const QString& command) { world.sounds.push_back(command); });

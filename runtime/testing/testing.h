@@ -39,6 +39,7 @@ struct World {
     std::vector<QImage> printed;         // every printed page
     bool printerPresent = true;          // false: printing fails as with no printer
     std::vector<QString> started;        // programs started (absolute paths)
+    std::vector<QString> startedIn;      // the folder each was started in
     std::vector<QString> urls;           // addresses handed to the browser
     std::vector<QString> sounds;         // sound commands, as given
     int ends = 0;                        // how often the program ended at once

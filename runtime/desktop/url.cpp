@@ -15,7 +15,8 @@ std::function<void(const QString&)> g_urlHook;
 void OpenUrlShortcut(const QString& shortcutPath) {
     QString address;
     {
-        TextFile f(shortcutPath.trimmed(), TextFile::Input);
+        TextFile f;
+        f.OpenWritten(shortcutPath.trimmed());
         while (!f.Eof()) {
             QString line = f.LineInput().trimmed();
             if (line.startsWith(QLatin1String("URL="), Qt::CaseInsensitive)) {

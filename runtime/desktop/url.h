@@ -7,7 +7,9 @@ namespace rt {
 
 // Reads the shortcut's "URL=" line before it returns, then opens the address in the
 // default browser. Only http and https addresses are opened; a missing file, a
-// shortcut without an address or any other scheme fails (rt::Error).
+// shortcut without an address or any other scheme fails (rt::Error). The shortcut is
+// read as TextFile::OpenWritten reads: a link, another's file, or a file swapped in or
+// changed since this process wrote the path is not read.
 void OpenUrlShortcut(const QString& shortcutPath);
 // Addresses go here instead of the browser when set (tests).
 void SetUrlHook(std::function<void(const QString& url)> hook);

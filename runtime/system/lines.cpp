@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace rt {
 
@@ -26,6 +27,27 @@ LineReader::LineReader(const std::string& path) {
     }
 }
 
+LineReader LineReader::FromText(std::string text) {
+    LineReader r;
+    if (text.size() > kMaxTextFileBytes) text.resize(kMaxTextFileBytes);
+    r.buffer_.assign(text.begin(), text.end());
+    r.end_ = r.read_ = r.buffer_.size();
+    r.inMemory_ = true;
+    return r;
+}
+
+LineReader::LineReader(LineReader&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      inMemory_(other.inMemory_),
+      buffer_(std::move(other.buffer_)),
+      pos_(other.pos_),
+      end_(other.end_),
+      read_(other.read_),
+      done_(other.done_) {
+    other.done_ = true;
+    other.pos_ = other.end_ = 0;
+}
+
 LineReader::~LineReader() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -34,6 +56,10 @@ LineReader::~LineReader() {
 bool LineReader::Fill() {
     if (done_) return false;
     pos_ = end_ = 0;
+    if (inMemory_) {
+        done_ = true;
+        return false;
+    }
     const std::size_t room = std::min(buffer_.size(), kMaxTextFileBytes - read_);
     ssize_t n = 0;
     if (room > 0) {

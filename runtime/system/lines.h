@@ -17,12 +17,15 @@ class LineReader {
 public:
     // A file that is missing, not a regular file or cannot be read has no lines.
     explicit LineReader(const std::string& path);
+    // The lines of a text already read whole (up to kMaxTextFileBytes of it).
+    static LineReader FromText(std::string text);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
+    LineReader(LineReader&& other) noexcept;
 
     // Whether the file could be opened for reading.
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_ >= 0 || inMemory_; }
     // The next line without its line end, cut to its first `keep` characters (the rest
     // is read past, not kept). False at the end of the text or when it cannot be read.
     bool Next(std::string& line, std::size_t keep = kWholeLine);
@@ -30,8 +33,10 @@ public:
     bool AtEnd();
 
 private:
+    LineReader() = default;
     bool Fill();
     int fd_ = -1;
+    bool inMemory_ = false;  // the whole text is in the buffer
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
     std::size_t read_ = 0;  // bytes read so far

@@ -20,6 +20,7 @@
 #include "runtime/system/process.h"
 #include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
+#include "tests/support/full_disk.h"
 
 using rt::testing::Harness;
 
@@ -68,6 +69,47 @@ TEST(WebLink, WritesTheShortcutAndOpensThePage) {
         EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
         EXPECT_TRUE(h.world.started.empty());
     }
+}
+
+// Whoever may write into the program's folder put a link at the shortcut's name: the
+// file it points at stays as it was, and the page still opens, from a shortcut
+// written elsewhere.
+TEST(WebLink, ALinkAtTheShortcutIsNotFollowed) {
+    struct Row {
+        const char* what;
+        bool target;  // the link points at an existing file of the user's
+    };
+    const Row rows[] = {{"to a file of the user's", true}, {"to no file yet", false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Harness h;
+        QTemporaryDir dir, home;
+        const QString victim = home.filePath(".profile");
+        if (r.target) WriteAll(victim, "precious\n");
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(dir.filePath("TEMP.URL")).constData()), 0);
+        ProgramFolder folder(dir.path());
+        OpenWebLink();
+        EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
+        EXPECT_TRUE(h.world.boxes.empty());
+        EXPECT_EQ(QFileInfo(dir.filePath("TEMP.URL")).symLinkTarget(), victim);
+        if (r.target) EXPECT_EQ(ReadAll(victim), QByteArray("precious\n"));
+        else EXPECT_FALSE(QFileInfo::exists(victim));
+    }
+}
+
+// The shortcut left in vizat7's folder and then swapped for another file (another
+// address) is not what the opener reads: it opens nothing.
+TEST(WebLink, AShortcutSwappedAfterTheWritingIsNotOpened) {
+    Harness h;
+    QTemporaryDir dir;
+    ProgramFolder folder(dir.path());
+    OpenWebLink();
+    ASSERT_EQ(h.world.urls.size(), 1u);
+    const QString other = dir.filePath("other");
+    WriteAll(other, "[InternetShortcut]\r\nURL=https://elsewhere.example/\r\n");
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(WebLinkPath().replace('\\', '/')).constData()), 0);
+    EXPECT_FALSE(rt::Skip([] { rt::Shell(QStringLiteral("rundll32.exe shdocvw.dll,OpenURL ") + WebLinkPath()); }));
+    EXPECT_EQ(h.world.urls.size(), 1u);
 }
 
 TEST(WebLink, OpenerOpensOnlyWebAddresses) {
@@ -219,6 +261,28 @@ TEST(WebLink, ReadOnlyProgramFolderStillOpensThePage) {
             EXPECT_EQ(h.world.ends, QString(r.program) == "tarvelle" ? 1 : 0);
         });
     }
+}
+
+// A full disk under the program's folder: the writing fails, and the shortcut goes to
+// the fallback folder, from where the page opens.
+TEST(WebLink, AFullDiskUsesTheFallbackFolder) {
+    FullDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    SavedFolders saved;
+    QTemporaryDir runtime;
+    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    Harness h;
+    ProgramFolder folder(disk.Path());
+    QString readFrom;
+    rt::SetUrlHook([&](const QString& url) {
+        h.world.urls.push_back(url);
+        readFrom = FilesBelow(runtime.path()).join(' ');
+    });
+    OpenWebLink();
+    EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
+    EXPECT_TRUE(readFrom.endsWith("/TEMP.URL in a folder of mode 700")) << readFrom.toStdString();
+    EXPECT_TRUE(h.world.boxes.empty());
 }
 
 // A program folder that is no folder at all: the same way round.

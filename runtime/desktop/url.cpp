@@ -33,7 +33,7 @@ void OpenUrlShortcut(const QString& shortcutPath) {
         g_urlHook(url.toString());
         return;
     }
-    QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url)) throw NoWebBrowser();
 }
 
 void SetUrlHook(std::function<void(const QString&)> hook) { g_urlHook = std::move(hook); }

@@ -31,7 +31,10 @@ Harness::Harness(const QDateTime& start) {
         world.started.push_back(program);
         world.startedIn.push_back(folder);
     });
-    SetUrlHook([this](const QString& url) { world.urls.push_back(url); });
+    SetUrlHook([this](const QString& url) {
+        if (!world.browserPresent) throw NoWebBrowser();
+        world.urls.push_back(url);
+    });
     SetEndHook([this] { ++world.ends; });
     SetSoundHook([this](const QString& command) { world.sounds.push_back(command); });
     SetKeyboardService(&world.keyboard);

@@ -41,6 +41,7 @@ struct World {
     std::vector<QString> started;        // programs started (absolute paths)
     std::vector<QString> startedIn;      // the folder each was started in
     std::vector<QString> urls;           // addresses handed to the browser
+    bool browserPresent = true;          // false: no program opens web pages
     std::vector<QString> sounds;         // sound commands, as given
     int ends = 0;                        // how often the program ended at once
     StandInKeyboard keyboard;            // the desktop's keyboard service

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "flags.h"
@@ -143,16 +144,18 @@ TEST_F(RealWindow, GeneralSignalAndItsFlags) {
     const Row rows[] = {
         {&f().Picture1, 0.2, 0.5, Colour::White}, {&f().Picture1, 0.6, 0.2, Colour::Blue},
         {&f().Picture2, 0.5, 0.1, Colour::Blue},  {&f().Picture2, 0.5, 0.5, Colour::Red},
-        {&f().Picture2, 0.5, 0.3, Colour::White}, {&f().Picture3, 0.3, 0.5, Colour::Red},
-        {&f().Picture3, 0.05, 0.1, Colour::White},
+        {&f().Picture2, 0.5, 0.3, Colour::White}, {&f().Picture3, 0.25, 0.5, Colour::Red},
+        {&f().Picture3, 0.05, 0.5, Colour::White}, {&f().Picture3, 0.6, 0.5, Colour::White},
     };
     for (const Row& r : rows)
         EXPECT_EQ(OnScreen(screen, *r.box, r.x, r.y).rgb(), FlagColour(r.colour).rgb())
             << "at " << r.x << ", " << r.y;
-    // Outside the swallow-tail and the pennant the box's own colour shows
+    // Around the flags, each in its own proportions and centred, the box's own colour
+    // shows: beside the letter flags, above and below the long pennant
     const QColor back = rt::ToQColor(rt::GetSysColor(rt::COLOR_INACTIVECAPTIONTEXT));
-    EXPECT_EQ(OnScreen(screen, f().Picture1, 0.97, 0.5).rgb(), back.rgb());
-    EXPECT_EQ(OnScreen(screen, f().Picture3, 0.97, 0.1).rgb(), back.rgb());
+    for (const Row& r : {Row{&f().Picture1, 0.97, 0.5}, Row{&f().Picture1, 0.02, 0.5}, Row{&f().Picture2, 0.02, 0.5},
+                         Row{&f().Picture3, 0.25, 0.1}, Row{&f().Picture3, 0.25, 0.9}, Row{&f().Picture3, 0.97, 0.1}})
+        EXPECT_EQ(OnScreen(screen, *r.box, r.x, r.y).rgb(), back.rgb()) << "at " << r.x << ", " << r.y;
 }
 
 TEST_F(RealWindow, MedicalSignal) {
@@ -241,6 +244,18 @@ TEST_F(RealWindow, TableAndOneLetterList) {
     Save(Screen(), QStringLiteral("zeltan_one_letter"));
 }
 
+// A code-book file that cannot be read is named in the output box, whole in view.
+TEST_F(RealWindow, AFileThatCannotBeReadIsNamed) {
+    QFile::remove(folder.DataPath(QStringLiteral("zeltan1.txt")));
+    rt::testing::ClickButton(f().Command10);
+    rt::testing::Pick(f().Combo2, Flag('A'));
+    rt::testing::Pick(f().Combo3, Flag('C'));
+    ASSERT_EQ(f().Text1.Text(), zeltan::CodeBookUnreadable("zeltan1.txt"));
+    ExpectLaidOut(f(), "file not read");
+    Save(Screen(), QStringLiteral("zeltan_file_not_read"));
+    EXPECT_EQ(f().Text1.verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(RealWindow, WithTheAboutBox) {
     rt::testing::Click(f().Image3);
     ASSERT_TRUE(rt::loaded<zeltan::spr>());
@@ -312,6 +327,45 @@ TEST_F(RealCodeBook, ASubjectListOpensEightEntriesTall) {
     rt::testing::ClickButton(f.Command2);
     rt::testing::Click(f.Label9);
     ExpectListOpensEightEntriesTall(f, f.Combo7, QStringLiteral("zeltan_subject_list_open"));
+}
+
+// Every entry of every subject list of the code book shows whole in the open list, as wide as
+// its box: nothing of it is elided at the right, so what tells it apart stays seen.
+TEST_F(RealCodeBook, EverySubjectEntryShowsWholeInTheOpenList) {
+    Form1& f = ShownWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto links = f.SubjectLinks();
+    for (int link = 0; link < Form1::kSubjectLinkCount; ++link) {
+        const bool general = link < 8;
+        rt::testing::ClickButton(general ? f.Command2 : f.Command3);
+        rt::testing::Click(*links[link]);
+        rt::ComboBox& box = general ? f.Combo7 : f.Combo8;
+        SCOPED_TRACE(links[link]->Caption().toStdString());
+        ASSERT_GT(box.ListCount(), 0);
+        box.showPopup();
+        QTest::qWait(200);
+        QAbstractItemView* list = box.view();
+        ASSERT_TRUE(list->window()->isVisible());
+        if (link == 2) {  // the derelict's drift, a base group and its complements
+            for (int i = 0; i < box.ListCount(); ++i)
+                if (box.List(i).startsWith(QStringLiteral("MJ ")))
+                    list->scrollTo(list->model()->index(i, 0), QAbstractItemView::PositionAtTop);
+            QTest::qWait(100);
+            Save(Screen(), QStringLiteral("zeltan_subject_list_navigation"));
+        }
+        for (int i = 0; i < box.ListCount(); ++i) {
+            const QModelIndex index = list->model()->index(i, 0);
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.font = list->font();
+            option.fontMetrics = QFontMetrics(list->font());
+            option.rect = list->visualRect(index);
+            EXPECT_LE(list->itemDelegate()->sizeHint(option, index).width(), list->viewport()->width())
+                << box.List(i).toStdString() << ": elided in the open list";
+        }
+        box.hidePopup();
+        QTest::qWait(50);
+    }
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void TextFile::OpenWritten(const QString& path) {
     }
     if (!whole || (!expected.isEmpty() && Digest(QByteArray::fromStdString(text)) != expected))
         throw Error("file not found: " + path_.toStdString());
-    in_ = std::make_unique<LineReader>(LineReader::FromText(std::move(text)));
+    in_ = LineReader::FromText(std::move(text));
     open_ = true;
 }
 

@@ -1,10 +1,6 @@
 #include "lines.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace rt {
@@ -14,42 +10,21 @@ constexpr std::size_t kChunk = 64 * 1024;
 constexpr char kCtrlZ = '\x1A';
 }  // namespace
 
-LineReader::LineReader(const std::string& path) {
-    // Not waiting for a writer (a pipe) nor taking a terminal; then a regular file only
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st;
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        fd_ = fd;
+LineReader::LineReader(const std::string& path) : file_(path) {
+    if (file_.IsOpen())
         buffer_.resize(kChunk);
-    } else {
-        if (fd >= 0) ::close(fd);
+    else
         done_ = true;
-    }
 }
 
-LineReader LineReader::FromText(std::string text) {
-    LineReader r;
+LineReader::LineReader(std::string text, bool inMemory) : file_(std::string()), inMemory_(inMemory) {
     if (text.size() > kMaxTextFileBytes) text.resize(kMaxTextFileBytes);
-    r.buffer_.assign(text.begin(), text.end());
-    r.end_ = r.read_ = r.buffer_.size();
-    r.inMemory_ = true;
-    return r;
+    buffer_.assign(text.begin(), text.end());
+    end_ = read_ = buffer_.size();
 }
 
-LineReader::LineReader(LineReader&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      inMemory_(other.inMemory_),
-      buffer_(std::move(other.buffer_)),
-      pos_(other.pos_),
-      end_(other.end_),
-      read_(other.read_),
-      done_(other.done_) {
-    other.done_ = true;
-    other.pos_ = other.end_ = 0;
-}
-
-LineReader::~LineReader() {
-    if (fd_ >= 0) ::close(fd_);
+std::unique_ptr<LineReader> LineReader::FromText(std::string text) {
+    return std::unique_ptr<LineReader>(new LineReader(std::move(text), true));
 }
 
 // Refills the buffer; false when nothing more can be read (end, error, the size limit).
@@ -61,11 +36,7 @@ bool LineReader::Fill() {
         return false;
     }
     const std::size_t room = std::min(buffer_.size(), kMaxTextFileBytes - read_);
-    ssize_t n = 0;
-    if (room > 0) {
-        do n = ::read(fd_, buffer_.data(), room);
-        while (n < 0 && errno == EINTR);
-    }
+    const std::ptrdiff_t n = room > 0 ? file_.Read(buffer_.data(), room) : 0;
     if (n <= 0) {
         done_ = true;
         return false;

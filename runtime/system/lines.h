@@ -1,12 +1,15 @@
 #pragma once
 // Sequential reading of a text file, line by line, free of Qt so that the cores can use
 // it. A line ends at CR LF, LF or CR; the end of the file ends the last line; a Ctrl+Z
-// ends the text. Only a regular file is read, it is opened without waiting (a pipe or
-// a device in its place is not read), and the reading stops at kMaxTextFileBytes, a
+// ends the text. Only a regular file is read, opened as a RegularFile (a pipe or a
+// device in its place is not read), and the reading stops at kMaxTextFileBytes, a
 // size no data file of the suite comes near: what lies beyond counts as past the end.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "regular_file.h"
 
 namespace rt {
 
@@ -18,14 +21,12 @@ public:
     // A file that is missing, not a regular file or cannot be read has no lines.
     explicit LineReader(const std::string& path);
     // The lines of a text already read whole (up to kMaxTextFileBytes of it).
-    static LineReader FromText(std::string text);
-    ~LineReader();
+    static std::unique_ptr<LineReader> FromText(std::string text);
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
-    LineReader(LineReader&& other) noexcept;
 
     // Whether the file could be opened for reading.
-    bool IsOpen() const { return fd_ >= 0 || inMemory_; }
+    bool IsOpen() const { return file_.IsOpen() || inMemory_; }
     // The next line without its line end, cut to its first `keep` characters (the rest
     // is read past, not kept). False at the end of the text or when it cannot be read.
     bool Next(std::string& line, std::size_t keep = kWholeLine);
@@ -33,9 +34,9 @@ public:
     bool AtEnd();
 
 private:
-    LineReader() = default;
+    explicit LineReader(std::string text, bool inMemory);
     bool Fill();
-    int fd_ = -1;
+    RegularFile file_;
     bool inMemory_ = false;  // the whole text is in the buffer
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;

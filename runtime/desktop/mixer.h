@@ -17,10 +17,13 @@ struct Library {
     decltype(&::SDL_SetHint) SDL_SetHint;
     decltype(&::SDL_InitSubSystem) SDL_InitSubSystem;
     decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem;
+    decltype(&::SDL_GetCurrentAudioDriver) SDL_GetCurrentAudioDriver;
+    decltype(&::SDL_GetHint) SDL_GetHint;
     decltype(&::Mix_Init) Mix_Init;
     decltype(&::Mix_OpenAudio) Mix_OpenAudio;
     decltype(&::Mix_CloseAudio) Mix_CloseAudio;
-    decltype(&::Mix_LoadMUS) Mix_LoadMUS;
+    decltype(&::SDL_RWFromFP) SDL_RWFromFP;
+    decltype(&::Mix_LoadMUSType_RW) Mix_LoadMUSType_RW;
     decltype(&::Mix_FreeMusic) Mix_FreeMusic;
     decltype(&::Mix_PlayMusic) Mix_PlayMusic;
     decltype(&::Mix_HaltMusic) Mix_HaltMusic;

@@ -168,7 +168,7 @@ void Form1::HolidayLabelClick() {
 }
 
 void Form1::WebLinkClick() {
-    OpenWebLink();
+    OpenWebLink(Label112.Caption());  // the screensaver's title over a box it shows
     DeleteWebLink();
     rt::End();
 }

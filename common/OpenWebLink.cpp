@@ -5,9 +5,13 @@
 
 #include "SuiteSettings.h"
 #include "runtime/desktop/shell.h"
+#include "runtime/desktop/url.h"
+#include "runtime/forms/msgbox.h"
 #include "runtime/system/files.h"
 #include "runtime/system/process.h"
 #include "runtime/system/skip.h"
+
+const QString kNoWebBrowser = QStringLiteral("Не найдена программа для просмотра веб-страниц.");
 
 QString WebLinkPath() { return rt::AppPath() + QStringLiteral("\\TEMP.URL"); }
 
@@ -24,9 +28,23 @@ bool WriteShortcut(const QString& path) {
     return rt::Skip([&] { file.Close(); }) && written;
 }
 
+// Hands the shortcut to the opener; where no program opens web pages, says so.
+void Open(const QString& shortcut, const QString& boxTitle) {
+    bool noBrowser = false;
+    rt::Skip([&] {
+        try {
+            rt::Shell(kOpener + shortcut);
+        } catch (const rt::NoWebBrowser&) {
+            noBrowser = true;
+            throw;
+        }
+    });
+    if (noBrowser) rt::MsgBox(kNoWebBrowser, rt::vbOKOnly | rt::vbExclamation, boxTitle);
+}
+
 }  // namespace
 
-void OpenWebLink() {
+void OpenWebLink(const QString& boxTitle) {
     const QString path = WebLinkPath();
     if (!WriteShortcut(path)) {
         // The program's folder cannot be written (an install the user may only read):
@@ -38,13 +56,13 @@ void OpenWebLink() {
             QTemporaryDir own(base + QStringLiteral("/varling-link-XXXXXX"));
             const QString shortcut = own.filePath(QStringLiteral("TEMP.URL"));
             if (own.isValid() && WriteShortcut(shortcut)) {
-                rt::Skip([&] { rt::Shell(kOpener + shortcut); });
+                Open(shortcut, boxTitle);
                 return;
             }
         }
     }
     // The opener gets the very name written above: the file system tells cases apart
-    rt::Skip([&] { rt::Shell(kOpener + path); });
+    Open(path, boxTitle);
 }
 
 void DeleteWebLink() {

@@ -7,16 +7,22 @@
 // and deleted with its folder; only when that fails too is the opener handed the
 // program's folder, where it finds no shortcut (or an old one).
 //
+// Where the desktop has no program to open web pages, a message box under the
+// program's own title says so.
+//
 // After it, each program:
-//   vizat7:    OpenWebLink();                   the shortcut stays, overwritten next time
-//   zeltan:    OpenWebLink(); DeleteWebLink();
-//   tarvelle:  OpenWebLink(); DeleteWebLink(); rt::End();
+//   vizat7:    OpenWebLink(title);                   the shortcut stays, overwritten next time
+//   zeltan:    OpenWebLink(title); DeleteWebLink();
+//   tarvelle:  OpenWebLink(title); DeleteWebLink(); rt::End();
 #include <QString>
 
 // The shortcut's path: the program's folder and "\TEMP.URL".
 QString WebLinkPath();
 
-void OpenWebLink();
+// What the box says where no program opens web pages.
+extern const QString kNoWebBrowser;
+
+void OpenWebLink(const QString& boxTitle);
 
 // Deletes the shortcut; nothing happens when it is not there.
 void DeleteWebLink();

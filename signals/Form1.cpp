@@ -134,7 +134,7 @@ void Form1::ExitPicture() {
 
 // The opener has read the shortcut by the time it returns.
 void Form1::WebLink() {
-    OpenWebLink();
+    OpenWebLink(kCodeBookBoxTitle);
     DeleteWebLink();
 }
 

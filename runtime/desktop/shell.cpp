@@ -13,12 +13,15 @@ namespace rt {
 namespace {
 std::function<void(const QString&, const QString&)> g_shellHook;
 
-QString ResolveProgram(const QString& command) {
+// A relative command line names a program below the program's own folder, never one
+// below whatever folder the program was started from.
+QString ResolveProgram(const QString& command, const QDir& base) {
     QString p = NativePath(command.trimmed());
-    QFileInfo fi(QDir::current(), p);
+    if (p.isEmpty()) return QString();
+    QFileInfo fi(base, p);
     if (fi.isFile() && fi.isExecutable()) return fi.absoluteFilePath();
     if (p.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
-        QFileInfo bare(QDir::current(), p.left(p.size() - 4));
+        QFileInfo bare(base, p.left(p.size() - 4));
         if (bare.isFile() && bare.isExecutable()) return bare.absoluteFilePath();
     }
     return QString();
@@ -31,14 +34,14 @@ void Shell(const QString& commandLine) {
         OpenUrlShortcut(commandLine.mid(kOpenUrl.size()));
         return;
     }
-    QString program = ResolveProgram(commandLine);
+    const QString folder = QDir(AppPath()).absolutePath();
+    QString program = ResolveProgram(commandLine, QDir(folder));
     if (program.isEmpty()) throw Error("file not found: " + commandLine.toStdString());
-    QString cwd = QDir::currentPath();
     if (g_shellHook) {
-        g_shellHook(program, cwd);
+        g_shellHook(program, folder);
         return;
     }
-    if (!QProcess::startDetached(program, {}, cwd)) throw Error("cannot start " + program.toStdString());
+    if (!QProcess::startDetached(program, {}, folder)) throw Error("cannot start " + program.toStdString());
 }
 
 void SetShellHook(std::function<void(const QString&, const QString&)> hook) { g_shellHook = std::move(hook); }

@@ -15,7 +15,8 @@ std::function<void(const QString&)> g_urlHook;
 void OpenUrlShortcut(const QString& shortcutPath) {
     QString address;
     {
-        TextFile f(shortcutPath.trimmed(), TextFile::Input);
+        TextFile f;
+        f.OpenWritten(shortcutPath.trimmed());
         while (!f.Eof()) {
             QString line = f.LineInput().trimmed();
             if (line.startsWith(QLatin1String("URL="), Qt::CaseInsensitive)) {
@@ -32,7 +33,7 @@ void OpenUrlShortcut(const QString& shortcutPath) {
         g_urlHook(url.toString());
         return;
     }
-    QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url)) throw NoWebBrowser();
 }
 
 void SetUrlHook(std::function<void(const QString&)> hook) { g_urlHook = std::move(hook); }

@@ -22,13 +22,22 @@ public:
     enum Mode { Input, Output, Append };
     TextFile() = default;
     TextFile(const QString& path, Mode mode) { Open(path, mode); }
-    ~TextFile() { Close(); }
+    ~TextFile() { Finish(); }
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
     // Fails when an input file is missing (or is not a regular file, see LineReader) or
-    // a file cannot be created.
+    // a file cannot be created. A file to write is neither reached through a link nor
+    // written when it is not a regular file of the user's with a single name; it is
+    // emptied (Output) only once it has passed.
     void Open(const QString& path, Mode mode);
+    // Opens for input a file that the program writes itself and hands on (a shortcut):
+    // only a regular file of the user's, not reached through a link; where this process
+    // last wrote the path, only what it wrote there, so that a file swapped in or changed
+    // since fails as a missing one would.
+    void OpenWritten(const QString& path);
+    // Writes what was printed; fails when the writing or the closing fails (a full
+    // disk), the file then holding what could be written.
     void Close();
     bool IsOpen() const { return open_; }
     // End of file; a file that failed to open counts as ended.
@@ -39,9 +48,12 @@ public:
     void PrintLine(const QString& text);
 
 private:
+    // Closes; false when what was printed could not all be written.
+    bool Finish();
     QString path_;
     Mode mode_ = Input;
     bool open_ = false;
+    int fd_ = -1;  // the file being written
     std::unique_ptr<LineReader> in_;
     QByteArray out_;
 };

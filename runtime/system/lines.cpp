@@ -1,6 +1,7 @@
 #include "lines.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
@@ -16,10 +17,24 @@ LineReader::LineReader(const std::string& path) : file_(path) {
         done_ = true;
 }
 
+LineReader::LineReader(std::string text, bool inMemory) : file_(std::string()), inMemory_(inMemory) {
+    if (text.size() > kMaxTextFileBytes) text.resize(kMaxTextFileBytes);
+    buffer_.assign(text.begin(), text.end());
+    end_ = read_ = buffer_.size();
+}
+
+std::unique_ptr<LineReader> LineReader::FromText(std::string text) {
+    return std::unique_ptr<LineReader>(new LineReader(std::move(text), true));
+}
+
 // Refills the buffer; false when nothing more can be read (end, error, the size limit).
 bool LineReader::Fill() {
     if (done_) return false;
     pos_ = end_ = 0;
+    if (inMemory_) {
+        done_ = true;
+        return false;
+    }
     const std::size_t room = std::min(buffer_.size(), kMaxTextFileBytes - read_);
     const std::ptrdiff_t n = room > 0 ? file_.Read(buffer_.data(), room) : 0;
     if (n <= 0) {

@@ -5,6 +5,7 @@
 // device in its place is not read), and the reading stops at kMaxTextFileBytes, a
 // size no data file of the suite comes near: what lies beyond counts as past the end.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,13 @@ class LineReader {
 public:
     // A file that is missing, not a regular file or cannot be read has no lines.
     explicit LineReader(const std::string& path);
+    // The lines of a text already read whole (up to kMaxTextFileBytes of it).
+    static std::unique_ptr<LineReader> FromText(std::string text);
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
     // Whether the file could be opened for reading.
-    bool IsOpen() const { return file_.IsOpen(); }
+    bool IsOpen() const { return file_.IsOpen() || inMemory_; }
     // The next line without its line end, cut to its first `keep` characters (the rest
     // is read past, not kept). False at the end of the text or when it cannot be read.
     bool Next(std::string& line, std::size_t keep = kWholeLine);
@@ -31,8 +34,10 @@ public:
     bool AtEnd();
 
 private:
+    explicit LineReader(std::string text, bool inMemory);
     bool Fill();
     RegularFile file_;
+    bool inMemory_ = false;  // the whole text is in the buffer
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
     std::size_t read_ = 0;  // bytes read so far

@@ -5,7 +5,7 @@
 namespace rt {
 
 namespace {
-std::uint32_t g_state = 0x50000;
+std::uint32_t g_state = kFirstSeed;
 }
 
 float Rnd() {

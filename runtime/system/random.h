@@ -5,6 +5,9 @@
 
 namespace rt {
 
+// The seed a program starts with.
+inline constexpr std::uint32_t kFirstSeed = 0x50000;
+
 float Rnd();
 void Randomize();                // seed from the clock
 void RandomizeWith(std::uint32_t seed);  // a fixed seed (tests)

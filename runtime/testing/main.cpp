@@ -1,11 +1,19 @@
 // main() of every test program: the offscreen platform unless a real display is
 // asked for, SDL's silent sound driver unless another is named, a private folder for
-// running-copy locks, one application object.
+// running-copy locks, one application object, and after each test what it left put
+// back (rt::testing::ResetAfterTest).
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "runtime/forms/app.h"
+#include "testing.h"
+
+namespace {
+struct PutBackAfterEachTest : ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { rt::testing::ResetAfterTest(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("RT_REAL_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -17,5 +25,6 @@ int main(int argc, char** argv) {
     qputenv("RT_LOCK_DIR", QFile::encodeName(locks.path()));
     ::testing::InitGoogleTest(&argc, argv);
     rt::Application app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PutBackAfterEachTest);
     return RUN_ALL_TESTS();
 }

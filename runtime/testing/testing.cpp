@@ -1,10 +1,16 @@
 #include "testing.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTest>
 
 #include "runtime/system/error.h"
+#include "runtime/system/datetime.h"
+#include "runtime/system/files.h"
+#include "runtime/system/process.h"
+#include "runtime/system/random.h"
+#include "runtime/system/text.h"
 #include "runtime/desktop/shell.h"
 #include "runtime/desktop/url.h"
 #include "runtime/forms/print.h"
@@ -27,8 +33,14 @@ Harness::Harness(const QDateTime& start) {
         if (!world.printerPresent) throw Error("no printer");
         world.printed.push_back(page);
     });
-    SetShellHook([this](const QString& program, const QString&) { world.started.push_back(program); });
-    SetUrlHook([this](const QString& url) { world.urls.push_back(url); });
+    SetShellHook([this](const QString& program, const QString& folder) {
+        world.started.push_back(program);
+        world.startedIn.push_back(folder);
+    });
+    SetUrlHook([this](const QString& url) {
+        if (!world.browserPresent) throw NoWebBrowser();
+        world.urls.push_back(url);
+    });
     SetEndHook([this] { ++world.ends; });
     SetSoundHook([this](const QString& command) { world.sounds.push_back(command); });
     SetKeyboardService(&world.keyboard);
@@ -48,7 +60,45 @@ Harness::~Harness() {
     SetSoundHook({});
     SetKeyboardService(nullptr);
     vclock::Disable();
+    // The copy that ran ends with its test: a later one starts as a first copy
+    ReleaseRunningCopyLocks();
     if (!world.answers.empty()) ADD_FAILURE() << world.answers.size() << " scripted answers were not used";
+}
+
+namespace {
+std::vector<std::function<void()>>& Resets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+const QString& StartFolder() {
+    static const QString folder = QDir::currentPath();
+    return folder;
+}
+const bool kStartFolderKept = (StartFolder(), true);
+}  // namespace
+
+void AtEachTestEnd(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+
+void ResetAfterTest() {
+    ReleaseAllForms();
+    WaitForSound();
+    Flush();
+    ReleaseRunningCopyLocks();
+    SetMsgBoxHook({});
+    SetPrintHook({});
+    SetShellHook({});
+    SetUrlHook({});
+    SetEndHook({});
+    SetStopEnding({});
+    SetSoundHook({});
+    SetKeyboardService(nullptr);
+    vclock::Disable();
+    SetClock({});
+    SetAppPath(QString());
+    QDir::setCurrent(StartFolder());
+    SetDecimalSeparator(QChar(0));
+    RandomizeWith(kFirstSeed);
+    for (const auto& reset : Resets()) reset();
 }
 
 void Harness::Run(const std::function<void()>& code) { Dispatch(code); }

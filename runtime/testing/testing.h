@@ -39,7 +39,9 @@ struct World {
     std::vector<QImage> printed;         // every printed page
     bool printerPresent = true;          // false: printing fails as with no printer
     std::vector<QString> started;        // programs started (absolute paths)
+    std::vector<QString> startedIn;      // the folder each was started in
     std::vector<QString> urls;           // addresses handed to the browser
+    bool browserPresent = true;          // false: no program opens web pages
     std::vector<QString> sounds;         // sound commands, as given
     int ends = 0;                        // how often the program ended at once
     StandInKeyboard keyboard;            // the desktop's keyboard service
@@ -55,6 +57,17 @@ public:
     // Runs code as the event dispatch would: an EndSignal is counted in world.ends.
     void Run(const std::function<void()>& code);
 };
+
+// After every test, whether it used a Harness or not, the test program's main() puts
+// back what a program starts with, so that a test program passes run whole, in any
+// order: no form loaded, no running-copy lock held, the program's folder and the
+// current folder as at the start, the user's decimal separator, the first seed of the
+// random sequence, the system clock, no hooks. What a program's own modules keep
+// (their module variables) is put back by a reset its tests add here, once:
+//   static const bool reset = (rt::testing::AtEachTestEnd([] { ... }), true);
+void AtEachTestEnd(std::function<void()> reset);
+// Puts it all back now; main() runs it after each test.
+void ResetAfterTest();
 
 // Fires due timers over the next ms of virtual time.
 inline void Advance(std::int64_t ms) { vclock::Advance(ms); }

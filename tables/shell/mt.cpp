@@ -38,7 +38,7 @@ mt::mt() {
     Image9.Click = [this] { StartCodeBook(); };
     Image10.Click = [this] { SwapCodeBookPicture(); };
     Label2.Click = [this] { StartScreensaver(); };
-    Label8.Click = [] { OpenWebLink(); };
+    Label8.Click = [] { OpenWebLink(kTablesBoxTitle); };
     MouseMove = [this](int, int, double, double) { ResetIdle(); };
     Timer1.Tick = [this] { IdleTick(); };
     KeyDown = [this](int& keyCode, int) { ShowHiddenPicture(keyCode); };

@@ -291,6 +291,25 @@ TEST(Ending, WebLinkOpensThePageDeletesTheShortcutAndEndsWithoutStopping) {
     EXPECT_EQ(h.world.sounds, Sounds{kPlayMid});
 }
 
+// With no program on the desktop to open web pages, a box under the screensaver's
+// title says so; the shortcut still goes and the program still ends.
+TEST(Ending, WebLinkWithoutABrowserSaysSoAndEnds) {
+    Harness h;
+    h.world.browserPresent = false;
+    h.world.answers.push_back(rt::vbOK);
+    Deck deck({{QStringLiteral("muz/muzz.mid"), ShippedTune()}});
+    rt::SetAppPath(deck.Path());
+    Form1& f = Loaded();
+    rt::testing::Click(f.Label2);
+    rt::SetAppPath(QString());
+    ASSERT_EQ(h.world.boxes.size(), 1u);
+    EXPECT_EQ(h.world.boxes[0].prompt, QStringLiteral("Не найдена программа для просмотра веб-страниц."));
+    EXPECT_EQ(h.world.boxes[0].title, QStringLiteral("Морские праздники России"));
+    EXPECT_EQ(h.world.ends, 1);
+    EXPECT_FALSE(QFile::exists(deck.Path() + QStringLiteral("/TEMP.URL")));
+    EXPECT_EQ(h.world.sounds, Sounds{kPlayMid});
+}
+
 // ---------------------------------------------------------------- colours
 
 // The colours that seed s gives one draw after another, by the palette's table.

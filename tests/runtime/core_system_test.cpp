@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <bit>
 #include <csignal>
 #include <cstdint>
 #include <limits>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include "runtime/system/text.h"
 #include "c_locale.h"
 #include "runtime/testing/row_name.h"
+#include "tests/support/full_disk.h"
 #include "write_bytes.h"
 
 using namespace rt;
@@ -164,6 +167,132 @@ TEST(TextFiles, WrittenLinesAreWindows1251WithCrLf) {
     QFile in(path);
     in.open(QIODevice::ReadOnly);
     EXPECT_EQ(in.readAll(), QByteArray("[\xDF\xF0\xEB\xFB\xEA]\r\nURL=x\r\n"));
+}
+
+// A file to write that is not a regular file of the user's with one name is left as
+// it is, and nothing waits on it: the statement fails.
+TEST(TextFiles, WritingFollowsNoLinkAndKeepsOffOtherKindsOfFile) {
+    struct Row {
+        const char* name;
+        void (*plant)(const QTemporaryDir& dir, const QString& at);
+        bool asRoot = false;  // only root can plant it
+    };
+    const Row rows[] = {
+        {"a link to a file of the user's", [](const QTemporaryDir& d, const QString& at) {
+             ASSERT_EQ(::symlink(QFile::encodeName(d.filePath("victim")).constData(), QFile::encodeName(at).constData()), 0);
+         }},
+        {"a link to no file yet", [](const QTemporaryDir& d, const QString& at) {
+             ASSERT_EQ(::symlink(QFile::encodeName(d.filePath("made")).constData(), QFile::encodeName(at).constData()), 0);
+         }},
+        {"a second name of a file of the user's", [](const QTemporaryDir& d, const QString& at) {
+             ASSERT_EQ(::link(QFile::encodeName(d.filePath("victim")).constData(), QFile::encodeName(at).constData()), 0);
+         }},
+        {"a pipe with nobody at its end", [](const QTemporaryDir&, const QString& at) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+         }},
+        {"a folder", [](const QTemporaryDir&, const QString& at) { ASSERT_TRUE(QDir().mkpath(at)); }},
+        {"another user's file", [](const QTemporaryDir&, const QString& at) {
+             QFile f(at);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("theirs\r\n");
+             f.close();
+             ASSERT_EQ(::chown(QFile::encodeName(at).constData(), 65534, 65534), 0);
+         }, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.asRoot && ::geteuid() != 0) continue;
+        QTemporaryDir dir;
+        const QString victim = WriteBytes(dir, "victim", "precious\r\n");
+        const QString at = dir.filePath("TEMP.URL");
+        r.plant(dir, at);
+        QFileInfo before(at);
+        for (TextFile::Mode mode : {TextFile::Output, TextFile::Append}) {
+            TextFile f;
+            EXPECT_THROW(f.Open(at, mode), Error);
+            EXPECT_FALSE(f.IsOpen());
+        }
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+        EXPECT_EQ(v.readAll(), QByteArray("precious\r\n"));
+        EXPECT_FALSE(QFile::exists(dir.filePath("made")));
+        EXPECT_EQ(QFileInfo(at).size(), before.size());
+    }
+}
+
+// A file read back as it was written; a file swapped in at its path, or changed since,
+// is not read, though it is the user's own.
+TEST(TextFiles, ReadingBackTakesOnlyWhatWasWritten) {
+    struct Row {
+        const char* name;
+        void (*after)(const QTemporaryDir& dir, const QString& at);  // what happens between
+        bool read;
+    };
+    const Row rows[] = {
+        {"left alone", [](const QTemporaryDir&, const QString&) {}, true},
+        {"another file renamed into its place", [](const QTemporaryDir& d, const QString& at) {
+             const QString other = WriteBytes(d, "other", "[InternetShortcut]\r\nURL=https://elsewhere.example/\r\n");
+             ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(at).constData()), 0);
+         }, false},
+        {"changed in place", [](const QTemporaryDir&, const QString& at) {
+             QFile f(at);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("[InternetShortcut]\r\nURL=https://elsewhere.example/\r\n");
+         }, false},
+        {"a link in its place", [](const QTemporaryDir& d, const QString& at) {
+             const QString same = d.filePath("same");
+             ASSERT_TRUE(QFile::copy(at, same));
+             ASSERT_TRUE(QFile::remove(at));
+             ASSERT_EQ(::symlink(QFile::encodeName(same).constData(), QFile::encodeName(at).constData()), 0);
+         }, false},
+        {"written again by the program", [](const QTemporaryDir&, const QString& at) {
+             TextFile f(at, TextFile::Output);
+             f.PrintLine("[InternetShortcut]");
+             f.PrintLine("URL=https://example.org/again");
+         }, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QTemporaryDir dir;
+        const QString at = dir.filePath("TEMP.URL");
+        {
+            TextFile f(at, TextFile::Output);
+            f.PrintLine("[InternetShortcut]");
+            f.PrintLine("URL=https://example.org/");
+            f.Close();
+        }
+        r.after(dir, at);
+        TextFile f;
+        if (r.read) {
+            ASSERT_NO_THROW(f.OpenWritten(at));
+            EXPECT_EQ(f.LineInput(), "[InternetShortcut]");
+            EXPECT_TRUE(f.LineInput().startsWith("URL=https://example.org/"));
+            EXPECT_TRUE(f.Eof());
+        } else {
+            EXPECT_THROW(f.OpenWritten(at), Error);
+            EXPECT_TRUE(f.Eof());
+        }
+    }
+}
+
+// On a full disk the writing fails the closing statement; nothing escapes the end
+// of a file left open.
+TEST(TextFiles, AFullDiskFailsTheClose) {
+    FullDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    const QString at = disk.Path() + QStringLiteral("/TEMP.URL");
+    TextFile f(at, TextFile::Output);
+    f.PrintLine("[InternetShortcut]");
+    f.PrintLine("URL=https://example.org/");
+    EXPECT_THROW(f.Close(), Error);
+    EXPECT_FALSE(f.IsOpen());
+    TextFile back;
+    ASSERT_NO_THROW(back.OpenWritten(at));  // what could be written: nothing
+    EXPECT_TRUE(back.Eof());
+    {
+        TextFile left(at, TextFile::Output);
+        left.PrintLine("URL=https://example.org/");
+    }  // a failure at the end of scope goes unsaid
 }
 
 TEST(TextFiles, BackslashPathsWork) {

@@ -2,8 +2,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "runtime/desktop/shell.h"
+#include "runtime/system/files.h"
 #include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
 #include "write_bytes.h"
@@ -18,24 +20,46 @@ TEST(ProgramStart, RelativeCommandLineWithExeFallback) {
     QDir().mkpath(dir.filePath("prog"));
     QString exe = WriteBytes(dir, "prog/zeltan", "#!/bin/sh\n");
     QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    rt::SetAppPath(dir.path());
     EXPECT_NO_THROW(Shell("prog\\zeltan.exe"));
     EXPECT_THROW(Shell("prog\\calc.exe"), Error);  // missing: the statement fails
     long before = SkippedCount();
     EXPECT_FALSE(Skip([] { Shell("prog\\pelmivue.exe"); }));  // and is skipped quietly
     EXPECT_EQ(SkippedCount(), before + 1);
-    QDir::setCurrent(old);
+    rt::SetAppPath(QString());
     ASSERT_EQ(h.world.started.size(), 1u);
     EXPECT_TRUE(h.world.started[0].endsWith("/prog/zeltan"));
+    EXPECT_EQ(h.world.startedIn[0], dir.path());
 }
 
 TEST(ProgramStart, RealDetachedStartOfAMissingProgramFails) {
     QTemporaryDir dir;
-    QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    rt::SetAppPath(dir.path());
     EXPECT_THROW(Shell("prog\\varlingplayer295.exe"), Error);
+    rt::SetAppPath(QString());
+}
+
+// A real start, from a current folder that holds a planted prog/ of its own: the
+// program below the program's folder runs, in that folder; the planted one never.
+TEST(ProgramStart, StartsTheProgramsOwnInItsFolderNotThePlantedOne) {
+    QTemporaryDir suite, stranger;
+    const QByteArray script = "#!/bin/sh\npwd > \"$0.ran\"\n";
+    for (const QTemporaryDir* d : {&suite, &stranger}) {
+        QDir().mkpath(d->filePath("prog"));
+        QString exe = WriteBytes(*d, "prog/tarvelle", script);
+        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(stranger.path());
+    rt::SetAppPath(suite.path());
+    EXPECT_NO_THROW(Shell("prog\\tarvelle.exe"));
+    rt::SetAppPath(QString());
     QDir::setCurrent(old);
+    QFile ran(suite.filePath("prog/tarvelle.ran"));
+    for (int i = 0; i < 200 && !(ran.exists() && ran.size() > 0); ++i) ::usleep(50'000);
+    ASSERT_TRUE(ran.open(QIODevice::ReadOnly)) << "the suite's program did not run";
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(ran.readAll().trimmed())).canonicalPath(), QDir(suite.path()).canonicalPath());
+    EXPECT_FALSE(QFile::exists(stranger.filePath("prog/tarvelle.ran")));
 }
 
 TEST(UrlOpener, ReadsTheShortcutAndOpensOnlyHttp) {

@@ -1,5 +1,7 @@
 // The idle start of the screensaver: 300 ticks of the title window's 1-second timer
 // after it loads or after the last mouse movement over its background.
+#include <QFileInfo>
+
 #include "prog_folder.h"
 #include "mt.h"
 #include "runtime/testing/testing.h"
@@ -32,6 +34,7 @@ TEST_F(IdleStart, StartsOnceThreeHundredSecondsAfterLoading) {
     Advance(1'000);
     ASSERT_EQ(Starts(), 1);
     EXPECT_EQ(h.world.started[0], prog.Path("tarvelle"));
+    EXPECT_EQ(h.world.startedIn[0], prog.Folder());  // where it finds Data/ and muz/
     EXPECT_FALSE(f.Timer1.Enabled());
     Advance(3'600'000);
     EXPECT_EQ(Starts(), 1);
@@ -92,6 +95,34 @@ TEST(IdleStartMissing, KeysDoNotResetAndAMissingScreensaverStopsTheTimer) {
     EXPECT_TRUE(h.world.started.empty());
     EXPECT_TRUE(h.world.boxes.empty());
     EXPECT_FALSE(f.Timer1.Enabled());
+}
+
+// Started from a folder another user can write, with a prog/ of theirs in it: the
+// screensaver that starts by itself is the suite's own, started in the suite's folder,
+// or none when the suite has none.
+TEST(IdleStartFolder, APlantedProgFolderWhereTheSuiteWasStartedIsNeverRun) {
+    struct Row {
+        const char* name;
+        QStringList suite;  // the suite's own programs
+    };
+    const Row rows[] = {{"the suite has its screensaver", {"tarvelle"}}, {"the suite has none", {}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ProgFolder prog(r.suite);
+        ASSERT_TRUE(QFileInfo::exists(prog.Stranger() + "/prog/tarvelle"));
+        ASSERT_EQ(QDir::currentPath(), prog.Stranger());
+        Harness h;
+        rt::form<mt>().Show();
+        Advance(300'000);
+        for (const QString& started : h.world.started) EXPECT_FALSE(started.startsWith(prog.Stranger()));
+        if (r.suite.isEmpty()) {
+            EXPECT_TRUE(h.world.started.empty());
+        } else {
+            ASSERT_EQ(h.world.started.size(), 1u);
+            EXPECT_EQ(h.world.started[0], prog.Path("tarvelle"));
+            EXPECT_EQ(h.world.startedIn[0], prog.Folder());
+        }
+    }
 }
 
 // Declining the exit question leaves the count running.

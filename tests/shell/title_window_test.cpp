@@ -1,5 +1,6 @@
 // The title window: exit question, running-copy warning, hidden picture, task menu,
 // program starts from its pictures and label.
+#include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,6 +8,7 @@
 
 #include "prog_folder.h"
 #include "mt.h"
+#include "runtime/system/files.h"
 #include "runtime/testing/testing.h"
 
 using rt::testing::ClickCloseBox;
@@ -303,6 +305,23 @@ TEST(TitleLauncher, CodeBookSwapAndMinimiseAlsoWhenTheStartFails) {
     EXPECT_TRUE(h.world.started.empty());
     EXPECT_TRUE(f.Image10.Visible());
     EXPECT_EQ(f.WindowState(), rt::Form::Minimized);
+}
+
+// The web link with no program on the desktop to open web pages: the title's box says so.
+TEST(TitleWebLink, WithoutAWebBrowserABoxSaysSo) {
+    QTemporaryDir dir;
+    rt::SetAppPath(dir.path());
+    Harness h;
+    h.world.browserPresent = false;
+    h.world.answers.push_back(rt::vbOK);
+    mt& f = ShownTitle();
+    rt::testing::Click(f.Label8);
+    rt::SetAppPath(QString());
+    ASSERT_EQ(h.world.boxes.size(), 1u);
+    EXPECT_EQ(h.world.boxes[0].prompt, QStringLiteral("Не найдена программа для просмотра веб-страниц."));
+    EXPECT_EQ(h.world.boxes[0].title, kTitle);
+    EXPECT_TRUE(h.world.urls.empty());
+    EXPECT_TRUE(f.Visible());
 }
 
 TEST(TitleLauncher, NoticeLabelStartsTheScreensaverWithoutMinimising) {

@@ -20,6 +20,7 @@
 #include "runtime/system/process.h"
 #include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
+#include "tests/support/full_disk.h"
 
 using rt::testing::Harness;
 
@@ -42,6 +43,9 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// vizat7's message-box title
+const QString kTitle = QStringLiteral("МТ \"Варлинг-2008\"");
+
 QByteArray SuiteShortcut() { return "[InternetShortcut]\r\nURL=" + suite::kWebAddress.toLatin1() + "\r\n"; }
 
 TEST(WebLink, WritesTheShortcutAndOpensThePage) {
@@ -60,7 +64,7 @@ TEST(WebLink, WritesTheShortcutAndOpensThePage) {
         QTemporaryDir dir;
         ProgramFolder folder(dir.path());
         if (!r.before.isNull()) WriteAll(dir.filePath("TEMP.URL"), r.before);
-        OpenWebLink();
+        OpenWebLink(kTitle);
         // Two lines ended by CR LF; the file stays (vizat7 leaves it there)
         EXPECT_EQ(ReadAll(dir.filePath("TEMP.URL")), SuiteShortcut());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TEMP.URL"});
@@ -68,6 +72,47 @@ TEST(WebLink, WritesTheShortcutAndOpensThePage) {
         EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
         EXPECT_TRUE(h.world.started.empty());
     }
+}
+
+// Whoever may write into the program's folder put a link at the shortcut's name: the
+// file it points at stays as it was, and the page still opens, from a shortcut
+// written elsewhere.
+TEST(WebLink, ALinkAtTheShortcutIsNotFollowed) {
+    struct Row {
+        const char* what;
+        bool target;  // the link points at an existing file of the user's
+    };
+    const Row rows[] = {{"to a file of the user's", true}, {"to no file yet", false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Harness h;
+        QTemporaryDir dir, home;
+        const QString victim = home.filePath(".profile");
+        if (r.target) WriteAll(victim, "precious\n");
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(dir.filePath("TEMP.URL")).constData()), 0);
+        ProgramFolder folder(dir.path());
+        OpenWebLink(kTitle);
+        EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
+        EXPECT_TRUE(h.world.boxes.empty());
+        EXPECT_EQ(QFileInfo(dir.filePath("TEMP.URL")).symLinkTarget(), victim);
+        if (r.target) EXPECT_EQ(ReadAll(victim), QByteArray("precious\n"));
+        else EXPECT_FALSE(QFileInfo::exists(victim));
+    }
+}
+
+// The shortcut left in vizat7's folder and then swapped for another file (another
+// address) is not what the opener reads: it opens nothing.
+TEST(WebLink, AShortcutSwappedAfterTheWritingIsNotOpened) {
+    Harness h;
+    QTemporaryDir dir;
+    ProgramFolder folder(dir.path());
+    OpenWebLink(kTitle);
+    ASSERT_EQ(h.world.urls.size(), 1u);
+    const QString other = dir.filePath("other");
+    WriteAll(other, "[InternetShortcut]\r\nURL=https://elsewhere.example/\r\n");
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(WebLinkPath().replace('\\', '/')).constData()), 0);
+    EXPECT_FALSE(rt::Skip([] { rt::Shell(QStringLiteral("rundll32.exe shdocvw.dll,OpenURL ") + WebLinkPath()); }));
+    EXPECT_EQ(h.world.urls.size(), 1u);
 }
 
 TEST(WebLink, OpenerOpensOnlyWebAddresses) {
@@ -204,7 +249,7 @@ TEST(WebLink, ReadOnlyProgramFolderStillOpensThePage) {
                 whenOpened = FilesBelow(kept);
             });
             h.Run([&] {
-                OpenWebLink();
+                OpenWebLink(kTitle);
                 if (QString(r.program) != "vizat7") DeleteWebLink();
                 if (QString(r.program) == "tarvelle") rt::End();
             });
@@ -221,13 +266,35 @@ TEST(WebLink, ReadOnlyProgramFolderStillOpensThePage) {
     }
 }
 
+// A full disk under the program's folder: the writing fails, and the shortcut goes to
+// the fallback folder, from where the page opens.
+TEST(WebLink, AFullDiskUsesTheFallbackFolder) {
+    FullDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    SavedFolders saved;
+    QTemporaryDir runtime;
+    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    Harness h;
+    ProgramFolder folder(disk.Path());
+    QString readFrom;
+    rt::SetUrlHook([&](const QString& url) {
+        h.world.urls.push_back(url);
+        readFrom = FilesBelow(runtime.path()).join(' ');
+    });
+    OpenWebLink(kTitle);
+    EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
+    EXPECT_TRUE(readFrom.endsWith("/TEMP.URL in a folder of mode 700")) << readFrom.toStdString();
+    EXPECT_TRUE(h.world.boxes.empty());
+}
+
 // A program folder that is no folder at all: the same way round.
 TEST(WebLink, ProgramFolderThroughAFileStillOpensThePage) {
     Harness h;
     QTemporaryDir dir;
     WriteAll(dir.filePath("plain"), "not a folder");
     ProgramFolder folder(dir.filePath("plain/sub"));
-    OpenWebLink();
+    OpenWebLink(kTitle);
     EXPECT_EQ(h.world.urls, std::vector<QString>{suite::kWebAddress});
     EXPECT_TRUE(h.world.boxes.empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"plain"});
@@ -243,7 +310,7 @@ TEST(WebLink, NowhereToWriteFailsQuietly) {
     qputenv("TMPDIR", QFile::encodeName(dir.filePath("plain/tmp")));
     qunsetenv("XDG_RUNTIME_DIR");
     const long skippedBefore = rt::SkippedCount();
-    OpenWebLink();  // nothing escapes
+    OpenWebLink(kTitle);  // nothing escapes
     EXPECT_TRUE(h.world.urls.empty());
     EXPECT_TRUE(h.world.boxes.empty());
     EXPECT_GT(rt::SkippedCount(), skippedBefore);
@@ -261,7 +328,7 @@ TEST(WebLink, EndingsOfZeltanAndTarvelle) {
         QTemporaryDir dir;
         ProgramFolder folder(dir.path());
         h.Run([&] {
-            OpenWebLink();
+            OpenWebLink(kTitle);
             DeleteWebLink();
             if (r.endsAtOnce) rt::End();
         });
@@ -269,6 +336,56 @@ TEST(WebLink, EndingsOfZeltanAndTarvelle) {
         EXPECT_FALSE(QFile::exists(dir.filePath("TEMP.URL")));
         EXPECT_EQ(h.world.ends, r.endsAtOnce ? 1 : 0);
     }
+}
+
+// No program on the desktop opens web pages: a box under the program's title says so,
+// and each program's ending runs as it does when the page opens.
+TEST(WebLink, NoWebBrowserIsSaid) {
+    struct Row {
+        const char* program;
+        const char* title;
+        bool deletes, endsAtOnce;
+    };
+    const Row rows[] = {
+        {"vizat7", "МТ \"Варлинг-2008\"", false, false},
+        {"zeltan", "МТ \"VOD-65\"", true, false},
+        {"tarvelle", "Морские праздники России", true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.program);
+        Harness h;
+        h.world.browserPresent = false;
+        h.world.answers.push_back(rt::vbOK);
+        QTemporaryDir dir;
+        ProgramFolder folder(dir.path());
+        h.Run([&] {
+            OpenWebLink(QString::fromUtf8(r.title));
+            if (r.deletes) DeleteWebLink();
+            if (r.endsAtOnce) rt::End();
+        });
+        EXPECT_TRUE(h.world.urls.empty());
+        ASSERT_EQ(h.world.boxes.size(), 1u);
+        EXPECT_EQ(h.world.boxes[0].prompt, QStringLiteral("Не найдена программа для просмотра веб-страниц."));
+        EXPECT_EQ(h.world.boxes[0].title, QString::fromUtf8(r.title));
+        EXPECT_EQ(h.world.boxes[0].style, rt::vbOKOnly | rt::vbExclamation);
+        EXPECT_EQ(QFile::exists(dir.filePath("TEMP.URL")), !r.deletes);
+        EXPECT_EQ(h.world.ends, r.endsAtOnce ? 1 : 0);
+    }
+}
+
+// Nowhere to write and no shortcut to read is the opener's own failure, not a missing
+// browser: nothing is said (the box is for a page that could have been opened).
+TEST(WebLink, NoShortcutIsNotTakenForNoBrowser) {
+    Harness h;
+    h.world.browserPresent = false;
+    SavedFolders saved;
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("plain"), "not a folder");
+    ProgramFolder folder(dir.filePath("plain/sub"));
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath("plain/tmp")));
+    qunsetenv("XDG_RUNTIME_DIR");
+    OpenWebLink(kTitle);
+    EXPECT_TRUE(h.world.boxes.empty());
 }
 
 TEST(WebLink, DeletingAMissingShortcutIsQuiet) {

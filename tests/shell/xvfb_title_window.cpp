@@ -1,9 +1,13 @@
 // The title window on a real display, driven by the X server's own pointer and
 // keyboard: picture buttons, the hidden picture and what counts as idle.
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "mt.h"
+#include "runtime/desktop/url.h"
+#include "runtime/system/files.h"
 #include "runtime/testing/testing.h"
 #include "spr.h"
 
@@ -82,6 +86,27 @@ TEST_F(RealTitle, F10HoldsTheHiddenPicture) {
     EXPECT_TRUE(f.Image11.Visible());
     X({QStringLiteral("keyup"), QStringLiteral("F10")});
     EXPECT_FALSE(f.Image11.Visible());
+}
+
+// The web link on a desktop with no program to open web pages (none on the search
+// path, none named): the desktop's own look-up finds nothing, and a box says so.
+TEST_F(RealTitle, WebLinkWithoutABrowserSaysSo) {
+    QTemporaryDir dir, empty;
+    const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER"), preferred = qgetenv("DEFAULT_BROWSER");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    rt::SetUrlHook({});
+    rt::SetAppPath(dir.path());
+    h.world.answers.push_back(rt::vbOK);
+    rt::testing::Click(f.Label8);
+    rt::SetAppPath(QString());
+    qputenv("PATH", path);
+    if (!browser.isNull()) qputenv("BROWSER", browser);
+    if (!preferred.isNull()) qputenv("DEFAULT_BROWSER", preferred);
+    ASSERT_EQ(h.world.boxes.size(), 1u);
+    EXPECT_EQ(h.world.boxes[0].prompt, QStringLiteral("Не найдена программа для просмотра веб-страниц."));
+    EXPECT_EQ(h.world.boxes[0].title, QStringLiteral("МТ \"Варлинг-2008\""));
 }
 
 }  // namespace

@@ -229,6 +229,30 @@ TEST(WindowStartUp, SecondCopyWarnsAndEnds) {
     qputenv("RT_LOCK_DIR", previous);
 }
 
+// ---------------------------------------------------------------- web link
+
+// The web picture opens the page and deletes the shortcut; with no program on the
+// desktop to open web pages, the code book's box says so first.
+TEST(WindowWebLink, OpensThePageOrSaysThereIsNoBrowserAndDeletesTheShortcut) {
+    for (bool browser : {true, false}) {
+        SCOPED_TRACE(browser);
+        Harness h;
+        ProgramFolder folder;
+        h.world.browserPresent = browser;
+        if (!browser) h.world.answers.push_back(rt::vbOK);
+        Form1& f = ShownWindow();
+        rt::testing::Click(f.Image6);
+        EXPECT_EQ(h.world.urls.size(), browser ? 1u : 0u);
+        ASSERT_EQ(h.world.boxes.size(), browser ? 0u : 1u);
+        if (!browser) {
+            EXPECT_EQ(h.world.boxes[0].prompt, QStringLiteral("Не найдена программа для просмотра веб-страниц."));
+            EXPECT_EQ(h.world.boxes[0].title, QStringLiteral("МТ \"VOD-65\""));
+        }
+        EXPECT_FALSE(QFile::exists(folder.Path() + QStringLiteral("/TEMP.URL")));
+        EXPECT_EQ(h.world.ends, 0);
+    }
+}
+
 // ---------------------------------------------------------------- exit and closing
 
 TEST(WindowExit, YesUnloadsBothWindowsAndEnds) {

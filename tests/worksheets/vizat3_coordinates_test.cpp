@@ -8,6 +8,7 @@
 //   the value; the known latitude is reduced by R(c + m * dc, 1) from the table row of
 //   its whole degree, the found one restored by its own row.
 #include <QColor>
+#include <QLocale>
 #include <clocale>
 
 #include "landmark_support.h"
@@ -75,14 +76,16 @@ TEST_F(LandmarkTest, ObserverCoordinatesGiveTheSameNumbers) {
     EXPECT_DOUBLE_EQ(f.Label1.Left(), f.Width() / 2 - f.Label1.Width() / 2);
 }
 
-// The C library reads by the locale that LC_ALL names, as the application sets it:
-// on the runs of these tests under a user's locale, that locale must be installed.
+// The C library reads by the locale that LC_ALL names, as the application sets it,
+// with that locale's own decimal separator: on the runs of these tests under a user's
+// locale of a decimal comma, that locale must be installed, or they test nothing. A
+// locale of a decimal point (C.UTF-8, POSIX) or one unknown takes the point.
 TEST(UsersLocale, IsTheCLibrarysToo) {
     const QByteArray wanted = qgetenv("LC_ALL");
     if (wanted.isEmpty()) GTEST_SKIP() << "run without a user's locale";
-    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), wanted.constData())
-        << wanted.constData() << " is not installed (.ci/setup builds it)";
-    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    const QString own = QLocale(QString::fromLatin1(wanted)).decimalPoint();
+    EXPECT_EQ(QString::fromLatin1(std::localeconv()->decimal_point), own)
+        << wanted.constData() << (own == "," ? " is not installed (.ci/setup builds it)" : "");
 }
 
 struct Notation {

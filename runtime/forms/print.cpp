@@ -28,7 +28,8 @@ std::function<void(const QImage&)> g_hook;
 // after each print, and a print takes the answer at hand. The worker gives up after a
 // few seconds, or at once when told to stop, and is always joined.
 constexpr auto kPrinterAnswer = std::chrono::seconds(5);
-// How often a worker waiting for the server looks whether it should give up.
+// How often a worker waiting for the server looks whether it should give up (the
+// printing system itself first waits up to a second for a server's first word).
 constexpr double kWatchSeconds = 0.1;
 
 class PrinterLookup {

@@ -312,10 +312,11 @@ TEST(Printing, APrinterServerThatNeverAnswersFailsThePrint) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
     EXPECT_TRUE(PrintSkipped(f).failed);
     ExpectBoxAfterwards(h, "Не удалось связаться с принтером");
-    // That print asked again; a look-up under way ends at once when told to
+    // That print asked again; a look-up under way gives up when told to, within the
+    // second that the printing system waits for a server's first word
     const auto stopping = std::chrono::steady_clock::now();
     StopPrinterLookUp();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(1000));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(2000));
 }
 
 TEST(Fonts, SymbolTextShowsGreekLetters) {

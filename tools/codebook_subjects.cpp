@@ -1,23 +1,33 @@
 // codebook_subjects <data folder>
 // Rewrites the subject lists of the composition (or1.txt to or8.txt, mr1.txt, mr2.txt) from the
-// meanings of zeltan1.txt and medic.txt: each entry is its code, two blanks and the meaning, cut at a
-// word outside brackets and marked " […]" when the whole entry would be wider than the list. Headings,
+// meanings of zeltan1.txt and medic.txt: each entry is its code, two blanks and the meaning, whole
+// when it fits the list, else with runs of words left out, each run marked "[…]". The first and the
+// last word of a meaning always stay, and so do the words in which a group differs from the other
+// groups of its family in the same list (a base group and its complements: the direction, the reason,
+// the count); a run never breaks brackets and never follows a preposition or a conjunction. Headings,
 // empty lines and the order of the entries stay; an entry whose code no longer decodes is dropped; a
-// general signal that stands in no list goes in after the signal before it. Files are UTF-8 with LF.
+// general signal that stands in no list goes in after the signal before it; two entries of one list
+// that read alike are reported. Files are UTF-8 with LF.
 #include <QFile>
 #include <QList>
 #include <QMap>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// The composition lists are about 85 characters wide (Combo7 and Combo8).
+// The composition lists show about 85 characters of an entry (Combo7 and Combo8, less the scroll bar).
 constexpr qsizetype kWidth = 85;
 constexpr qsizetype kTextColumn = 5;
-const QString kCutMark = QStringLiteral(" [\u2026]");
+constexpr qsizetype kRoom = kWidth - kTextColumn;
+const QString kMark = QStringLiteral("[\u2026]");
 
 bool IsFlagChar(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
 
@@ -60,53 +70,267 @@ bool ReadSection(const QString& path, Section& s) {
     return true;
 }
 
-int OpenBrackets(QStringView t) {
-    int depth = 0;
-    for (QChar c : t) {
-        if (c == u'(' || c == u'\u00AB') ++depth;
-        else if ((c == u')' || c == u'\u00BB') && depth > 0) --depth;
-    }
-    return depth;
+// A word as the family comparison sees it: without the punctuation that ends it.
+QString Bare(const QString& word) {
+    qsizetype n = word.size();
+    while (n > 0 && QStringView(u",;:.?!").contains(word[n - 1])) --n;
+    return word.left(n);
 }
 
-// The meaning as the list shows it: whole when it fits, else its longest beginning that ends before a
-// blank (or before a comma, semicolon or colon and a blank), outside brackets, followed by the mark.
-QString Fitted(const QString& meaning) {
-    const qsizetype room = kWidth - kTextColumn;
-    if (meaning.size() <= room) return meaning;
-    for (qsizetype p = room - kCutMark.size(); p > 0; --p) {
-        const QChar next = meaning[p];
-        const bool atWord = next == u' ' || ((next == u',' || next == u';' || next == u':') && p + 1 < meaning.size() &&
-                                             meaning[p + 1] == u' ');
-        if (!atWord || meaning[p - 1] == u' ' || OpenBrackets(QStringView(meaning).left(p)) > 0) continue;
-        return meaning.left(p) + kCutMark;
+int BracketDelta(const QString& word) {
+    int d = 0;
+    for (QChar c : word) {
+        if (c == u'(' || c == u'\u00AB') ++d;
+        else if (c == u')' || c == u'\u00BB') --d;
     }
-    return meaning;
+    return d;
 }
 
-QString Entry(const QString& code, const QString& meaning) { return code.leftJustified(3) + QStringLiteral("  ") + Fitted(meaning); }
+// Words after which a run may not be left out: the entry would end its piece on a preposition,
+// a conjunction or a particle.
+bool IsFunctionWord(const QString& word) {
+    static const QSet<QString> words = {
+        u"в"_s,     u"во"_s,    u"на"_s,   u"с"_s,       u"со"_s,      u"к"_s,       u"ко"_s,
+        u"о"_s,     u"об"_s,    u"обо"_s,  u"от"_s,      u"до"_s,      u"по"_s,      u"за"_s,
+        u"из"_s,    u"у"_s,     u"для"_s,  u"при"_s,     u"без"_s,     u"над"_s,     u"под"_s,
+        u"через"_s, u"между"_s, u"перед"_s, u"и"_s,      u"или"_s,     u"а"_s,       u"но"_s,
+        u"что"_s,   u"чтобы"_s, u"как"_s,  u"когда"_s,   u"если"_s,    u"ли"_s,      u"не"_s,
+        u"ни"_s,    u"же"_s,    u"—"_s,    u"..."_s,     u"который"_s, u"которое"_s, u"которая"_s,
+        u"которые"_s, u"которого"_s, u"которой"_s, u"котором"_s, u"которым"_s, u"которую"_s};
+    QString w = word;
+    while (w.startsWith(u'(') || w.startsWith(u'\u00AB')) w.remove(0, 1);
+    return words.contains(w.toLower());
+}
+
+// A meaning as words, with what the fitting needs to know of them.
+struct Words {
+    QStringList w;
+    std::vector<qsizetype> before;  // characters of the words before word i, with their blanks
+    std::vector<int> depth;         // brackets open before word i
+    qsizetype Span(qsizetype a, qsizetype b) const { return before[b] - before[a] - 1; }  // words a..b-1 and blanks
+    qsizetype size() const { return w.size(); }
+};
+
+Words Split(const QString& meaning) {
+    Words s;
+    s.w = meaning.split(u' ');
+    s.before.push_back(0);
+    s.depth.push_back(0);
+    for (const QString& word : s.w) {
+        s.before.push_back(s.before.back() + word.size() + 1);
+        s.depth.push_back(s.depth.back() + BracketDelta(word));
+    }
+    return s;
+}
+
+// A run of words a..b-1 that can be left out: not the first word, not the last one but with the
+// brackets that end the meaning, nothing kept (keep), brackets closed within it, and no preposition
+// or conjunction before it.
+bool CanLeaveOut(const Words& s, const std::vector<bool>& keep, qsizetype a, qsizetype b) {
+    // The last word may go only with the brackets it closes, when they end the meaning.
+    bool closing = b == s.size() && a < b && s.depth[a] == 0 && s.w[a].startsWith(u'(');
+    for (qsizetype i = a + 1; closing && i < b; ++i) closing = s.depth[i] > 0;
+    if (a < 1 || (b > s.size() - 1 && !closing) || a >= b) return false;
+    if (IsFunctionWord(s.w[a - 1])) return false;
+    if (s.depth[b] != s.depth[a]) return false;
+    for (qsizetype i = a; i < b; ++i) {
+        if (keep[i]) return false;
+        if (s.depth[i + 1] < s.depth[a]) return false;
+    }
+    return true;
+}
+
+struct Run {
+    qsizetype a, b;
+};
+
+// Characters the runs save (each run's words give way to the mark).
+qsizetype Saved(const Words& s, const Run& r) { return s.Span(r.a, r.b) - kMark.size(); }
+
+// A pause before word i: the word before ends a clause or brackets, or word i opens brackets.
+bool PauseBefore(const Words& s, qsizetype i) {
+    if (i <= 0 || i >= s.size()) return true;
+    const QChar end = s.w[i - 1].back();
+    return end == u',' || end == u';' || end == u':' || end == u'.' || end == u')' || end == u'?' ||
+           s.w[i].startsWith(u'(');
+}
+
+// How much a choice of runs costs the reader: the characters lost (half of those in brackets), more
+// for every mark, and more again for a mark that does not stand at a pause.
+qsizetype Cost(const Words& s, const std::vector<Run>& runs) {
+    qsizetype c = 0;
+    for (const Run& r : runs) {
+        // Brackets hold what a reader misses least: an alternative, an aside
+        const bool aside = s.w[r.a].startsWith(u'(') && s.w[r.b - 1].endsWith(u')') &&
+                           std::all_of(s.depth.begin() + r.a + 1, s.depth.begin() + r.b,
+                                       [&](int d) { return d > s.depth[r.a]; });
+        c += (aside ? s.Span(r.a, r.b) / 2 : s.Span(r.a, r.b)) + 24;
+        if (!PauseBefore(s, r.a)) c += 16;
+        if (!PauseBefore(s, r.b)) c += 16;
+    }
+    return c;
+}
+
+QString Render(const Words& s, const std::vector<Run>& runs) {
+    QStringList out;
+    qsizetype i = 0;
+    for (const Run& r : runs) {
+        for (; i < r.a; ++i) out << s.w[i];
+        out << kMark;
+        i = r.b;
+    }
+    for (; i < s.size(); ++i) out << s.w[i];
+    return out.join(u' ');
+}
+
+// The meaning as the list shows it: whole when it fits, else with one or two runs left out, at the
+// least cost, keeping the words marked keep; an empty text when no such choice fits.
+QString Fitted(const QString& meaning, const std::vector<bool>& keepIn) {
+    if (meaning.size() <= kRoom) return meaning;
+    const Words s = Split(meaning);
+    std::vector<bool> keep = keepIn;
+    keep.resize(s.size(), false);
+    std::vector<Run> runs;
+    for (qsizetype a = 1; a < s.size(); ++a)
+        for (qsizetype b = a + 1; b <= s.size(); ++b)
+            if (CanLeaveOut(s, keep, a, b)) runs.push_back({a, b});
+    const qsizetype need = meaning.size() - kRoom;
+    std::vector<Run> best;
+    qsizetype bestCost = -1;
+    const auto consider = [&](std::vector<Run> choice) {
+        qsizetype saved = 0;
+        for (const Run& r : choice) saved += Saved(s, r);
+        if (saved < need) return;
+        const qsizetype c = Cost(s, choice);
+        if (bestCost < 0 || c < bestCost) {
+            bestCost = c;
+            best = std::move(choice);
+        }
+    };
+    for (const Run& r : runs) consider({r});
+    for (const Run& r : runs)
+        for (const Run& q : runs)
+            if (q.a > r.b) consider({r, q});  // a kept word between the two marks
+    return bestCost < 0 ? QString() : Render(s, best);
+}
+
+QStringList BareWords(const QString& meaning) {
+    QStringList bare;
+    for (const QString& w : meaning.split(u' ')) bare << Bare(w);
+    return bare;
+}
+
+// A meaning's words as compared, and those outside brackets with their places.
+struct Skeleton {
+    QStringList words, outside;
+    std::vector<qsizetype> at;
+};
+
+Skeleton SkeletonOf(const QString& meaning) {
+    const Words s = Split(meaning);
+    Skeleton k;
+    k.words = BareWords(meaning);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (s.depth[i] == 0 && !s.w[i].startsWith(u'(')) {
+            k.outside << k.words[i];
+            k.at.push_back(i);
+        }
+    return k;
+}
+
+// The words of an entry that tell it from the others of its list: the word where it parts from
+// each other entry that begins alike; and where a group differs from the others of its two
+// letters in the list (its family: a base group and its complements), when that difference fits the
+// list with the first and the last word.
+std::vector<bool> Telling(const QString& meaning, const QStringList& family, const QStringList& others) {
+    const Words s = Split(meaning);
+    const Skeleton own = SkeletonOf(meaning);
+    std::vector<bool> keep(s.size(), false);
+    for (const QString& other : others) {
+        const Skeleton b = SkeletonOf(other);
+        // Where the words outside brackets part; where the words part when those are alike.
+        const bool alike = own.outside == b.outside;
+        const QStringList& x = alike ? own.words : own.outside;
+        const QStringList& y = alike ? b.words : b.outside;
+        if (x == y) continue;
+        qsizetype p = 0;
+        while (p < x.size() && p < y.size() && x[p] == y[p]) ++p;
+        if (p < x.size()) keep[alike ? p : own.at[p]] = true;
+    }
+    if (family.size() < 2) return keep;
+    std::vector<QStringList> all;
+    for (const QString& m : family) all.push_back(BareWords(m));
+    qsizetype shortest = s.size();
+    for (const QStringList& b : all) shortest = std::min(shortest, b.size());
+    qsizetype p = 0;
+    while (p < shortest && std::all_of(all.begin(), all.end(), [&](const QStringList& b) { return b[p] == all[0][p]; }))
+        ++p;
+    qsizetype q = 0;
+    while (q < shortest - p && std::all_of(all.begin(), all.end(), [&](const QStringList& b) {
+               return b[b.size() - 1 - q] == all[0][all[0].size() - 1 - q];
+           }))
+        ++q;
+    qsizetype from = p, to = s.size() - q;
+    if (from >= to) return keep;
+    // Brackets that end the meaning are left to the fitting when the difference has other words.
+    if (to == s.size() && s.w[to - 1].back() != u'(') {
+        qsizetype open = to - 1;
+        while (open > from && s.depth[open] > 0) --open;
+        if (open > from && s.depth[open] == 0 && s.w[open].startsWith(u'(') && s.depth[to] == 0) to = open;
+    }
+    // Shown with the first and the last word and their marks, does the difference fit?
+    qsizetype width = s.Span(from, to);
+    if (from > 0) width += s.w[0].size() + (from > 1 ? kMark.size() + 2 : 1);
+    if (to < s.size()) width += s.w.back().size() + (to < s.size() - 1 ? kMark.size() + 2 : 1);
+    if (width > kRoom) return keep;
+    for (qsizetype i = from; i < to; ++i) keep[i] = true;
+    return keep;
+}
 
 struct List {
     QString name;
     QStringList lines;
 };
 
-// Rewrites the entries of a section's lists; reports dropped codes.
-void Rewrite(QList<List>& lists, const Section& s) {
+// Writes every entry of a list from its signal's meaning.
+void Refit(List& list, const Section& s) {
+    QMap<QString, QStringList> families;
+    QStringList all;
+    for (const QString& line : list.lines)
+        if (IsEntry(line)) {
+            families[CodeOf(line).left(2)] << s.meanings.value(CodeOf(line));
+            all << s.meanings.value(CodeOf(line));
+        }
+    QMap<QString, QString> seen;
+    for (QString& line : list.lines) {
+        if (!IsEntry(line)) continue;
+        const QString code = CodeOf(line);
+        const QString meaning = s.meanings.value(code);
+        QString text = Fitted(meaning, Telling(meaning, families.value(code.left(2)), all));
+        if (text.isEmpty()) text = Fitted(meaning, Telling(meaning, families.value(code.left(2)), {}));
+        if (text.isEmpty()) {
+            std::fprintf(stderr, "%s: %s does not fit the list, kept whole\n", qPrintable(list.name), qPrintable(code));
+            text = meaning;
+        }
+        line = code.leftJustified(3) + QStringLiteral("  ") + text;
+        if (seen.contains(text) && s.meanings.value(seen.value(text)) != meaning)
+            std::fprintf(stderr, "%s: %s reads as %s\n", qPrintable(list.name), qPrintable(code),
+                         qPrintable(seen.value(text)));
+        seen.insert(text, code);
+    }
+}
+
+// Drops the entries whose codes are gone; reports them.
+void DropGone(QList<List>& lists, const Section& s) {
     for (List& list : lists) {
         QStringList out;
         for (const QString& line : list.lines) {
-            if (!IsEntry(line)) {
-                out.push_back(line);
-                continue;
-            }
-            const QString code = CodeOf(line);
-            if (!s.meanings.contains(code)) {
+            if (IsEntry(line) && !s.meanings.contains(CodeOf(line))) {
                 std::fprintf(stderr, "%s: %s dropped, it is no signal of its section\n", qPrintable(list.name),
-                             qPrintable(code));
+                             qPrintable(CodeOf(line)));
                 continue;
             }
-            out.push_back(Entry(code, s.meanings.value(code)));
+            out.push_back(line);
         }
         list.lines = out;
     }
@@ -139,7 +363,7 @@ void InsertMissing(QList<List>& lists, const Section& s) {
                 list = place.value(s.codes[k]).first;
                 at = place.value(s.codes[k]).second;
             }
-        lists[list].lines.insert(at, Entry(code, s.meanings.value(code)));
+        lists[list].lines.insert(at, code.leftJustified(3) + QStringLiteral("  "));
         std::fprintf(stderr, "%s: %s added\n", qPrintable(lists[list].name), qPrintable(code));
         index();
     }
@@ -178,8 +402,9 @@ int main(int argc, char** argv) {
             }
             lists.push_back(list);
         }
-        Rewrite(lists, s);
+        DropGone(lists, s);
         if (part.complete) InsertMissing(lists, s);
+        for (List& list : lists) Refit(list, s);
         for (const List& list : lists)
             if (!WriteLines(dir + list.name, list.lines)) {
                 std::fprintf(stderr, "%s: cannot write\n", qPrintable(list.name));

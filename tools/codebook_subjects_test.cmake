@@ -1,14 +1,15 @@
 # cmake -DTOOL=<codebook_subjects> -DWORK=<folder> -P codebook_subjects_test.cmake
-# A meaning wider than the list is cut at a word outside brackets and marked; one that fits stays
-# whole; an entry whose code is gone is dropped; a signal in no list goes in after the one before it;
-# headings stay.
+# A meaning wider than the list loses runs of words, each marked, but keeps its first and last word
+# and the words in which a complement differs from its family; one that fits stays whole; an entry
+# whose code is gone is dropped; a signal in no list goes in after the one before it; headings stay.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 set(long "Я (или указанное судно) терплю (терпит) бедствие в широте... долготе... (или по пеленгу... от указанного места, на расстоянии...) и нуждаюсь в помощи.")
-file(WRITE ${WORK}/zeltan1.txt "AA   Короткое значение.\nAB   ${long}\nAC   Новый сигнал.\nAD   Еще один.\n")
+set(drift "Сообщают о покинутом судне, опасном для плавания, в широте... долготе...")
+file(WRITE ${WORK}/zeltan1.txt "AA   Короткое значение.\nAB   ${long}\nAC   Новый сигнал.\nAD   Еще один.\nAE1  ${drift}; оно дрейфует на северо-восток.\nAE2  ${drift}; оно дрейфует на восток.\n")
 file(WRITE ${WORK}/or1.txt "--- Заголовок — раздел ---\nAA   старый текст...\nZZ   Сигнала больше нет.\n\n")
-file(WRITE ${WORK}/or2.txt "AB   старый\nAD   старый\n")
+file(WRITE ${WORK}/or2.txt "AB   старый\nAD   старый\nAE1  старый\nAE2  старый\n")
 foreach(n 3 4 5 6 7 8)
   file(WRITE ${WORK}/or${n}.txt "--- Пусто ---\n")
 endforeach()
@@ -32,6 +33,6 @@ function(expect name want)
 endfunction()
 
 expect(or1.txt "--- Заголовок — раздел ---\nAA   Короткое значение.\n\n")
-expect(or2.txt "AB   Я (или указанное судно) терплю (терпит) бедствие в широте... долготе... […]\nAC   Новый сигнал.\nAD   Еще один.\n")
+expect(or2.txt "AB   Я […] терплю (терпит) бедствие в широте... долготе... […] и нуждаюсь в помощи.\nAC   Новый сигнал.\nAD   Еще один.\nAE1  Сообщают о покинутом судне, […] долготе...; оно дрейфует на северо-восток.\nAE2  Сообщают о покинутом судне, […] в широте... долготе...; оно дрейфует на восток.\n")
 expect(or3.txt "--- Пусто ---\n")
 expect(mr1.txt "MAA  Прошу срочно дать медицинский совет.\n")

@@ -3,6 +3,7 @@
 // and above the others, and it ends as a person ends it. Each size runs in a display
 // of its own (this program again, under xvfb-run); screenshots go to build/screenshots.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -88,14 +89,35 @@ TEST_F(RealScreen, SeascapeFillsTheScreenUnderTransparentLabels) {
     const QRegularExpression noDecorations(QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = 0x[0-9a-f]+, 0x[0-9a-f]+, 0x0"));
     EXPECT_TRUE(props.contains(noDecorations)) << props.toStdString();
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    // The background: the seascape stretched over the screen, where no control stands
+    const QImage sea = QImage(QStringLiteral(SUITE_TEST_DIR "/../calendar/assets/pictures/tarvelle_seascape.jpg"))
+                           .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    // On a loaded machine the first full-screen paint can come late: grab until the
+    // background and the clock stand on the screen, for at most 20 s
+    const int clockTop = (8760 + 240) / 15 + ((h - 768) / 2);
+    auto clockGreen = [&](const QImage& shot) {
+        int green = 0;
+        for (int y = clockTop; y < clockTop + 36; ++y)
+            for (int x = w / 2 - 67; x < w / 2 + 67; ++x) {
+                QColor c = shot.pixelColor(x, y);
+                if (c.green() > 200 && c.red() < 90 && c.blue() < 90) ++green;
+            }
+        return green;
+    };
+    QImage shot;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        if (shot.size() == size_ && Near(shot.pixelColor(3, 3), sea.pixelColor(3, 3), 14) && clockGreen(shot) > 200) break;
+        if (waited.elapsed() > 20000) break;
+        QTest::qWait(250);
+    }
     QDir().mkpath(kShots);
     shot.save(kShots + QStringLiteral("/tarvelle_%1x%2.png").arg(w).arg(h));
     ASSERT_EQ(shot.size(), size_);
 
-    // The background: the seascape stretched over the screen, where no control stands
-    const QImage sea = QImage(QStringLiteral(SUITE_TEST_DIR "/../calendar/assets/pictures/tarvelle_seascape.jpg"))
-                           .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (QPoint p : {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4), QPoint(w / 2, h - 10),
                      QPoint(w / 4, h * 15 / 16)})
         EXPECT_TRUE(Near(shot.pixelColor(p), sea.pixelColor(p), 14)) << p.x() << "," << p.y();
@@ -125,14 +147,7 @@ TEST_F(RealScreen, SeascapeFillsTheScreenUnderTransparentLabels) {
     EXPECT_GT(dark, 150);
 
     // The clock: green figures on September's Tuesday row, centred
-    const int clockTop = (8760 + 240) / 15 + dy;
-    int green = 0;
-    for (int y = clockTop; y < clockTop + 36; ++y)
-        for (int x = w / 2 - 67; x < w / 2 + 67; ++x) {
-            QColor c = shot.pixelColor(x, y);
-            if (c.green() > 200 && c.red() < 90 && c.blue() < 90) ++green;
-        }
-    EXPECT_GT(green, 200);
+    EXPECT_GT(clockGreen(shot), 200);
     EXPECT_EQ(s.Process().state(), QProcess::Running);
 }
 

@@ -255,6 +255,7 @@ const Section kMedical{"medic.txt", kMedicalBound, true};
 // The items of a table file, as the table reader splits them.
 struct Items {
     std::vector<Text> items;
+    std::vector<std::size_t> lines;  // the line each item comes from, 1-based
     std::vector<Finding> faults;
 };
 
@@ -286,6 +287,7 @@ Items tableItems(const CodeBookFile& f)
                 i = comma == Text::npos ? line.size() : comma;
             }
             out.items.push_back(item);
+            out.lines.push_back(n + 1);
             if (i < line.size())
                 ++i;  // the comma
             else
@@ -306,51 +308,183 @@ const std::vector<SubjectList> kSubjectLists = {
     {"mr1.txt", &kMedical}, {"mr2.txt", &kMedical}};
 
 // Subject entries are laid out as signal lines: the code in columns 1 to 3, two blanks, the text.
-// A whole entry fits the composition list's width (Combo7 and Combo8, 7095 twips of Times 8.25 points:
-// about 85 characters); a longer meaning is cut at a word outside brackets and marked with kCutMark,
-// which no meaning holds, so it is never taken for the "..." of a value to fill in.
+// A whole entry fits the composition list's width (Combo7 and Combo8, 7095 twips of Times 8.25 points
+// less the scroll bar: about 85 characters). A longer meaning is shown with runs of its words left
+// out, each run standing as kMark, which no meaning holds (so it is never taken for the "..." of a
+// value to fill in).
 constexpr std::size_t kSubjectWidth = 85;
-const Text kCutMark = U" [\u2026]";
+constexpr std::size_t kSubjectRoom = kSubjectWidth - 5;
+const Text kMark = U"[\u2026]";
 
-// Depth of round brackets and «» quotes open at the end of a text.
-int openBrackets(const Text& t)
+std::vector<Text> wordsOf(const Text& t)
 {
-    int depth = 0;
-    for (char32_t c : t) {
-        if (c == U'(' || c == U'\u00AB')
-            ++depth;
-        else if ((c == U')' || c == U'\u00BB') && depth > 0)
-            --depth;
+    std::vector<Text> out;
+    std::size_t start = 0;
+    while (true) {
+        const auto blank = t.find(U' ', start);
+        out.push_back(t.substr(start, blank == Text::npos ? Text::npos : blank - start));
+        if (blank == Text::npos)
+            return out;
+        start = blank + 1;
     }
-    return depth;
 }
 
-// What is wrong with an entry's text for a meaning, or nothing.
-std::optional<std::string> subjectTextFault(const Text& text, const Text& meaning)
+// A word as entries are compared: without the punctuation that ends it.
+Text bare(Text w)
 {
-    const std::size_t whole = 5 + meaning.size();
+    while (!w.empty() && Text(U",;:.?!").find(w.back()) != Text::npos)
+        w.pop_back();
+    return w;
+}
+
+// Brackets (round, and «» quotes) open before each word, and after the last.
+std::vector<int> depths(const std::vector<Text>& words)
+{
+    std::vector<int> d{0};
+    for (const Text& w : words) {
+        int n = d.back();
+        for (char32_t c : w)
+            n += (c == U'(' || c == U'\u00AB') ? 1 : (c == U')' || c == U'\u00BB') ? -1 : 0;
+        d.push_back(n);
+    }
+    return d;
+}
+
+// Prepositions, conjunctions and particles: a piece of an entry never ends on one before a mark.
+bool isFunctionWord(Text w)
+{
+    static const std::set<std::string> words = {
+        "в",  "во",  "на",  "с",   "со",    "к",     "ко",    "о",   "об",    "обо",   "от",    "до",
+        "по", "за",  "из",  "у",   "для",   "при",   "без",   "над", "под",   "через", "между", "перед",
+        "и",  "или", "а",   "но",  "что",   "чтобы", "как",   "когда", "если", "ли",   "не",    "ни",
+        "же", "—",   "...", "который", "которое", "которая", "которые", "которого", "которой", "котором",
+        "которым", "которую"};
+    while (!w.empty() && (w.front() == U'(' || w.front() == U'\u00AB'))
+        w.erase(0, 1);
+    for (char32_t& c : w)
+        if (c >= U'\u0410' && c <= U'\u042F')
+            c += 32;
+    return words.count(encodeUtf8(w)) > 0;
+}
+
+// An entry's text as pieces of its meaning: the words left out, run by run.
+struct Elision {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;  // words a..b-1 of the meaning
+};
+
+// Whether words a..b-1 of a meaning may stand as one mark: not its first word, not its last but
+// with the brackets that end it, brackets closed within the run, no function word before it.
+std::optional<std::string> runFault(const std::vector<Text>& m, const std::vector<int>& d, std::size_t a,
+                                    std::size_t b)
+{
+    if (a == 0)
+        return "cut: the first word of a meaning is shown";
+    bool closing = b == m.size() && d[a] == 0 && !m[a].empty() && m[a].front() == U'(';
+    for (std::size_t i = a + 1; closing && i < b; ++i)
+        closing = d[i] > 0;
+    if (b == m.size() && !closing)
+        return "cut: the last word of a meaning is shown, but with the brackets that end it";
+    if (d[b] != d[a] || std::any_of(d.begin() + a + 1, d.begin() + b + 1, [&](int x) { return x < d[a]; }))
+        return "cut: the words left out close the brackets they open";
+    if (isFunctionWord(m[a - 1]))
+        return "cut: a piece never ends on a preposition or conjunction before \"[…]\"";
+    return std::nullopt;
+}
+
+// Matches an entry's words with its meaning's, each mark standing for a run of one word or more.
+bool matchElision(const std::vector<Text>& t, std::size_t i, const std::vector<Text>& m, std::size_t j,
+                  Elision& out)
+{
+    if (i == t.size())
+        return j == m.size();
+    if (t[i] != kMark)
+        return j < m.size() && t[i] == m[j] && matchElision(t, i + 1, m, j + 1, out);
+    if (i + 1 < t.size() && t[i + 1] == kMark)
+        return false;
+    for (std::size_t k = j + 1; k <= m.size(); ++k) {
+        out.runs.emplace_back(j, k);
+        if (matchElision(t, i + 1, m, k, out))
+            return true;
+        out.runs.pop_back();
+    }
+    return false;
+}
+
+// The words in which a group differs from the others of its family in a list (a base group and its
+// complements, codes of the same two letters): where their common beginning and end part, less any
+// brackets that end the meaning. They must be shown when they fit with the first and the last word.
+std::vector<bool> familyDifference(const Text& meaning, const std::vector<Text>& family)
+{
+    const std::vector<Text> m = wordsOf(meaning);
+    std::vector<bool> keep(m.size(), false);
+    if (family.size() < 2)
+        return keep;
+    std::vector<std::vector<Text>> all;
+    for (const Text& f : family) {
+        std::vector<Text> b;
+        for (const Text& w : wordsOf(f))
+            b.push_back(bare(w));
+        all.push_back(b);
+    }
+    std::size_t shortest = m.size();
+    for (const auto& b : all)
+        shortest = std::min(shortest, b.size());
+    std::size_t p = 0;
+    while (p < shortest && std::all_of(all.begin(), all.end(), [&](const auto& b) { return b[p] == all[0][p]; }))
+        ++p;
+    std::size_t q = 0;
+    while (q < shortest - p && std::all_of(all.begin(), all.end(), [&](const auto& b) {
+               return b[b.size() - 1 - q] == all[0][all[0].size() - 1 - q];
+           }))
+        ++q;
+    std::size_t from = p, to = m.size() - q;
+    if (from >= to)
+        return keep;
+    const std::vector<int> d = depths(m);
+    if (to == m.size()) {
+        std::size_t open = to - 1;
+        while (open > from && d[open] > 0)
+            --open;
+        if (open > from && d[open] == 0 && m[open].front() == U'(' && d[to] == 0)
+            to = open;
+    }
+    std::size_t width = to - from - 1;
+    for (std::size_t i = from; i < to; ++i)
+        width += m[i].size();
+    if (from > 0)
+        width += m[0].size() + (from > 1 ? kMark.size() + 2 : 1);
+    if (to < m.size())
+        width += m.back().size() + (to < m.size() - 1 ? kMark.size() + 2 : 1);
+    if (width > kSubjectRoom)
+        return keep;
+    for (std::size_t i = from; i < to; ++i)
+        keep[i] = true;
+    return keep;
+}
+
+// What is wrong with an entry's text for its meaning, or nothing; keep marks the words that must show.
+std::optional<std::string> subjectTextFault(const Text& text, const Text& meaning, const std::vector<bool>& keep)
+{
+    if (5 + meaning.size() <= kSubjectWidth)
+        return text == meaning ? std::nullopt
+                               : std::optional<std::string>("subject: a meaning that fits the list is shown whole");
     if (text == meaning)
-        return whole <= kSubjectWidth ? std::nullopt
-                                      : std::optional<std::string>("cut: the meaning is wider than the list and "
-                                                                   "must be cut");
-    if (text.size() <= kCutMark.size() || text.compare(text.size() - kCutMark.size(), kCutMark.size(), kCutMark) != 0)
-        return "subject: the text is its signal's meaning, whole or cut with \"[…]\"";
-    if (whole <= kSubjectWidth)
-        return "cut: the whole meaning fits the list and is not cut";
-    const Text head = text.substr(0, text.size() - kCutMark.size());
-    if (head.size() >= meaning.size() || meaning.compare(0, head.size(), head) != 0)
-        return "subject: the text before \"[…]\" is not the beginning of its signal's meaning";
-    if (head.back() == U' ')
-        return "cut: no blank before the blank of the cut mark";
-    const char32_t next = meaning[head.size()];
-    const bool atWord = next == U' ' || ((next == U',' || next == U';' || next == U':') &&
-                                         head.size() + 1 < meaning.size() && meaning[head.size() + 1] == U' ');
-    if (!atWord)
-        return "cut: a meaning is cut between words, not inside one";
-    if (openBrackets(head) > 0)
-        return "cut: a meaning is never cut inside brackets or quotes";
+        return "cut: the meaning is wider than the list and must be shortened";
     if (5 + text.size() > kSubjectWidth)
-        return "cut: the cut entry is wider than the list";
+        return "cut: the shortened entry is wider than the list";
+    const std::vector<Text> t = wordsOf(text), m = wordsOf(meaning);
+    Elision e;
+    if (!matchElision(t, 0, m, 0, e))
+        return "subject: the text is its signal's meaning with runs of whole words left out, each as \"[…]\"";
+    const std::vector<int> d = depths(m);
+    for (const auto& [a, b] : e.runs) {
+        if (const auto fault = runFault(m, d, a, b))
+            return fault;
+        for (std::size_t i = a; i < b; ++i)
+            if (keep[i])
+                return "distinct: the words in which the group differs from its family are left out (\"" +
+                       encodeUtf8(m[i]) + "\")";
+    }
     return std::nullopt;
 }
 
@@ -576,12 +710,17 @@ TEST(CodeBookFiles, GeneralSignalsStandInTheCodesAlphabeticalOrder)
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
-TEST(CodeBookFiles, EverySubjectEntryDecodesInItsSectionWithThatMeaning)
+TEST(CodeBookFiles, EverySubjectEntryDecodesInItsSectionAndReadsApartFromTheOthers)
 {
     std::vector<Finding> findings;
     for (const SubjectList& list : kSubjectLists) {
         const CodeBookFile& f = file(list.file);
         const auto signals = signalsOf(file(list.section->file), list.section->bound);
+        std::map<std::string, std::vector<Text>> families;  // the meanings of each two letters in the list
+        for (const Text& line : f.lines)
+            if (line.size() > 3 && isFlagChar(line[0]) && signals.count(codeOf(line)))
+                families[codeOf(line).substr(0, 2)].push_back(signals.at(codeOf(line)));
+        std::map<Text, std::string> shown;
         for (std::size_t i = 0; i < f.lines.size(); ++i) {
             const Text& line = f.lines[i];
             if (line.empty())
@@ -611,8 +750,14 @@ TEST(CodeBookFiles, EverySubjectEntryDecodesInItsSectionWithThatMeaning)
                 findings.push_back({list.file, i + 1, "subject: the text of an entry begins in column 6"});
                 continue;
             }
-            if (const auto fault = subjectTextFault(line.substr(5), it->second))
+            const Text text = line.substr(5);
+            if (const auto fault = subjectTextFault(text, it->second,
+                                                    familyDifference(it->second, families[code.substr(0, 2)])))
                 findings.push_back({list.file, i + 1, *fault + " (" + code + " in " + list.section->file + ")"});
+            // Two groups that carry one meaning cannot be told apart by it; any other two can.
+            const auto [seen, fresh] = shown.emplace(text, code);
+            if (!fresh && signals.at(seen->second) != it->second)
+                findings.push_back({list.file, i + 1, "distinct: " + code + " reads exactly as " + seen->second});
         }
     }
     EXPECT_TRUE(findings.empty()) << describe(findings);
@@ -650,6 +795,15 @@ TEST(CodeBookFiles, TablesAreItemsWithAHeadingFirst)
     for (const auto& [name, heading] : headings) {
         const Items items = tableItems(file(name));
         findings.insert(findings.end(), items.faults.begin(), items.faults.end());
+        // A row holding a comma is quoted: unquoted, its tail would show as an item of its own.
+        for (std::size_t k = 0; k < items.items.size(); ++k) {
+            const Text& item = items.items[k];
+            const bool sameLine = k > 0 && items.lines[k - 1] == items.lines[k];
+            const auto depth = depths(wordsOf(item)).back();
+            if ((sameLine && !item.empty() && !(item[0] >= U'0' && item[0] <= U'9')) || depth != 0)
+                findings.push_back({name, items.lines[k], "table item: \"" + encodeUtf8(item) +
+                                                              "\" is the tail of a row cut at a comma"});
+        }
         if (items.items.empty() || encodeUtf8(items.items.front()) != heading)
             findings.push_back({name, 1, "table: the first item is the heading \"" + heading + "\""});
     }
@@ -812,8 +966,13 @@ TEST(CodeBookFiles, EveryComplementStandsBesideItsBaseGroup)
 TEST(CodeBookFiles, MeaningsAreWrittenInTheRegisterOfTheRussianEdition)
 {
     // Instructions take the imperative or "Вы должны", never "Вам следует"; a dash between words is
-    // an em dash with blanks.
+    // an em dash with blanks, one between numbers of a range an em dash without; the second verb
+    // ending is a whole word, "терплю (терпит)", never an ending alone, "(-ет)"; a pilot boat is
+    // "лоцманское судно" throughout.
     const std::wregex advice(L"(^|[^а-я])вам (не )?следует");
+    const std::wregex range(L"[0-9] *[-\u2013] *[0-9]|[0-9] +\u2014 *[0-9]|[0-9]\u2014 +[0-9]");
+    const std::wregex ending(L"\\(-[а-я]+\\)");
+    const std::wregex pilotBoat(L"лоцманск(ий|ого|ому|им|ом) (бот|катер)");
     std::vector<Finding> findings;
     for (const std::string& name : sentenceFiles()) {
         const CodeBookFile& f = file(name);
@@ -822,6 +981,13 @@ TEST(CodeBookFiles, MeaningsAreWrittenInTheRegisterOfTheRussianEdition)
                 findings.push_back({name, i + 1, "register: not \"Вам следует\": the imperative or \"Вы должны\""});
             if (f.lines[i].find(U" - ") != Text::npos)
                 findings.push_back({name, i + 1, "register: a dash between words is \" \u2014 \", not a hyphen"});
+            const std::wstring line = lowered(f.lines[i]);
+            if (std::regex_search(line, range))
+                findings.push_back({name, i + 1, "register: a range of numbers takes \"\u2014\" without blanks, \"8\u20149\""});
+            if (std::regex_search(line, ending))
+                findings.push_back({name, i + 1, "register: the second verb ending is a whole word, \"(терпит)\""});
+            if (std::regex_search(line, pilotBoat))
+                findings.push_back({name, i + 1, "register: a pilot boat is \"лоцманское судно\""});
         }
     }
     EXPECT_TRUE(findings.empty()) << describe(findings);
@@ -833,7 +999,7 @@ TEST(CodeBookFiles, NoMeaningHoldsTheSubjectListsCutMark)
     for (const Section* s : {&kGeneral, &kMedical}) {
         const CodeBookFile& f = file(s->file);
         for (std::size_t i = 0; i < f.lines.size(); ++i)
-            if (meaningOf(f.lines[i]).find(kCutMark.substr(1)) != Text::npos)
+            if (meaningOf(f.lines[i]).find(kMark) != Text::npos)
                 findings.push_back({s->file, i + 1, "cut: the mark \"[…]\" of a cut subject entry is no part of a meaning"});
     }
     EXPECT_TRUE(findings.empty()) << describe(findings);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "flags.h"
@@ -312,6 +313,45 @@ TEST_F(RealCodeBook, ASubjectListOpensEightEntriesTall) {
     rt::testing::ClickButton(f.Command2);
     rt::testing::Click(f.Label9);
     ExpectListOpensEightEntriesTall(f, f.Combo7, QStringLiteral("zeltan_subject_list_open"));
+}
+
+// Every entry of every subject list of the code book shows whole in the open list, as wide as
+// its box: nothing of it is elided at the right, so what tells it apart stays seen.
+TEST_F(RealCodeBook, EverySubjectEntryShowsWholeInTheOpenList) {
+    Form1& f = ShownWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto links = f.SubjectLinks();
+    for (int link = 0; link < Form1::kSubjectLinkCount; ++link) {
+        const bool general = link < 8;
+        rt::testing::ClickButton(general ? f.Command2 : f.Command3);
+        rt::testing::Click(*links[link]);
+        rt::ComboBox& box = general ? f.Combo7 : f.Combo8;
+        SCOPED_TRACE(links[link]->Caption().toStdString());
+        ASSERT_GT(box.ListCount(), 0);
+        box.showPopup();
+        QTest::qWait(200);
+        QAbstractItemView* list = box.view();
+        ASSERT_TRUE(list->window()->isVisible());
+        if (link == 2) {  // the derelict's drift, a base group and its complements
+            for (int i = 0; i < box.ListCount(); ++i)
+                if (box.List(i).startsWith(QStringLiteral("MJ ")))
+                    list->scrollTo(list->model()->index(i, 0), QAbstractItemView::PositionAtTop);
+            QTest::qWait(100);
+            Save(Screen(), QStringLiteral("zeltan_subject_list_navigation"));
+        }
+        for (int i = 0; i < box.ListCount(); ++i) {
+            const QModelIndex index = list->model()->index(i, 0);
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.font = list->font();
+            option.fontMetrics = QFontMetrics(list->font());
+            option.rect = list->visualRect(index);
+            EXPECT_LE(list->itemDelegate()->sizeHint(option, index).width(), list->viewport()->width())
+                << box.List(i).toStdString() << ": elided in the open list";
+        }
+        box.hidePopup();
+        QTest::qWait(50);
+    }
 }
 
 }  // namespace

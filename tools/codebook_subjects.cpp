@@ -1,13 +1,15 @@
 // codebook_subjects <data folder>
 // Rewrites the subject lists of the composition (or1.txt to or8.txt, mr1.txt, mr2.txt) from the
 // meanings of zeltan1.txt and medic.txt: each entry is its code, two blanks and the meaning, whole
-// when it fits the list, else with runs of words left out, each run marked "[…]". The first and the
-// last word of a meaning always stay, and so do the words in which a group differs from the other
-// groups of its family in the same list (a base group and its complements: the direction, the reason,
-// the count); a run never breaks brackets and never follows a preposition or a conjunction. Headings,
-// empty lines and the order of the entries stay; an entry whose code no longer decodes is dropped; a
-// general signal that stands in no list goes in after the signal before it; two entries of one list
-// that read alike are reported. Files are UTF-8 with LF.
+// when it fits the list, else with runs of words left out, each run marked "[…]". The first word of a
+// meaning always stays, and so does the last but for brackets that end the meaning; so do the words
+// in which a group differs from the other groups of its family in the same list (a base group and its
+// complements: the direction, the reason, the count), and where it can, its numbers and the word
+// where it parts from another entry; the groups of a family lose the same words where they can. A
+// run never breaks brackets and never follows a preposition or a conjunction. Headings, empty lines
+// and the order of the entries stay; an entry whose code no longer decodes is dropped; a general
+// signal that stands in no list goes in after the signal before it; two entries of one list that
+// read alike are reported. Files are UTF-8 with LF.
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -28,6 +30,8 @@ constexpr qsizetype kWidth = 85;
 constexpr qsizetype kTextColumn = 5;
 constexpr qsizetype kRoom = kWidth - kTextColumn;
 const QString kMark = QStringLiteral("[\u2026]");
+// How much longer than the shortest of its family a wide meaning may be to lose the same words
+constexpr qsizetype kAlikeSlack = 15;
 
 bool IsFlagChar(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
 
@@ -214,6 +218,39 @@ QString Fitted(const QString& meaning, const std::vector<bool>& keepIn) {
     return bestCost < 0 ? QString() : Render(s, best);
 }
 
+// One run left out of every meaning of a family that needs fitting, within the words they all
+// begin with, so that the family reads alike but for what tells its groups apart; empty texts
+// when no such run serves them all.
+QStringList FittedAlike(const QStringList& meanings, const std::vector<std::vector<bool>>& keeps) {
+    std::vector<Words> all;
+    for (const QString& m : meanings) all.push_back(Split(m));
+    qsizetype common = all[0].size();
+    for (const Words& w : all) {
+        qsizetype p = 0;
+        while (p < common && p < w.size() && w.w[p] == all[0].w[p]) ++p;
+        common = p;
+    }
+    Run best{0, 0};
+    qsizetype bestCost = -1;
+    for (qsizetype a = 1; a < common; ++a)
+        for (qsizetype b = a + 1; b <= common; ++b) {
+            bool serves = true;
+            for (std::size_t m = 0; m < all.size() && serves; ++m) {
+                std::vector<bool> keep = keeps[m];
+                keep.resize(all[m].size(), false);
+                serves = CanLeaveOut(all[m], keep, a, b) && Saved(all[m], {a, b}) >= meanings[m].size() - kRoom;
+            }
+            const qsizetype c = serves ? Cost(all[0], {{a, b}}) : -1;
+            if (serves && (bestCost < 0 || c < bestCost)) {
+                bestCost = c;
+                best = {a, b};
+            }
+        }
+    QStringList out;
+    for (const Words& w : all) out << (bestCost < 0 ? QString() : Render(w, {best}));
+    return out;
+}
+
 QStringList BareWords(const QString& meaning) {
     QStringList bare;
     for (const QString& w : meaning.split(u' ')) bare << Bare(w);
@@ -238,14 +275,17 @@ Skeleton SkeletonOf(const QString& meaning) {
     return k;
 }
 
-// The words of an entry that tell it from the others of its list: the word where it parts from
-// each other entry that begins alike; and where a group differs from the others of its two
+// The words of an entry that tell it from the others of its list: its numbers, and the word where
+// it parts from each other entry that begins alike; and where a group differs from the others of its two
 // letters in the list (its family: a base group and its complements), when that difference fits the
 // list with the first and the last word.
 std::vector<bool> Telling(const QString& meaning, const QStringList& family, const QStringList& others) {
     const Words s = Split(meaning);
     const Skeleton own = SkeletonOf(meaning);
     std::vector<bool> keep(s.size(), false);
+    // Numbers (a force, a count, a thickness) tell groups apart as well
+    for (qsizetype i = 0; i < s.size() && !others.isEmpty(); ++i)
+        keep[i] = std::any_of(s.w[i].begin(), s.w[i].end(), [](QChar c) { return c.isDigit(); });
     for (const QString& other : others) {
         const Skeleton b = SkeletonOf(other);
         // Where the words outside brackets part; where the words part when those are alike.
@@ -301,12 +341,38 @@ void Refit(List& list, const Section& s) {
             families[CodeOf(line).left(2)] << s.meanings.value(CodeOf(line));
             all << s.meanings.value(CodeOf(line));
         }
+    // A family whose wide meanings can all lose the same run of their common beginning
+    QMap<QString, QStringList> codesToFit;
+    for (const QString& line : list.lines)
+        if (IsEntry(line) && s.meanings.value(CodeOf(line)).size() > kRoom)
+            codesToFit[CodeOf(line).left(2)] << CodeOf(line);
+    QMap<QString, QString> alike;  // code -> text
+    for (auto it = codesToFit.cbegin(); it != codesToFit.cend(); ++it) {
+        // Those that need about as much left out as the one that needs least: no entry loses much
+        // more than it must for the family's sake.
+        qsizetype least = -1;
+        for (const QString& code : it.value())
+            if (least < 0 || s.meanings.value(code).size() < least) least = s.meanings.value(code).size();
+        QStringList codes, meanings;
+        std::vector<std::vector<bool>> keeps;
+        for (const QString& code : it.value()) {
+            if (s.meanings.value(code).size() > least + kAlikeSlack) continue;
+            codes << code;
+            meanings << s.meanings.value(code);
+            keeps.push_back(Telling(meanings.back(), families.value(it.key()), all));
+        }
+        if (codes.size() < 2) continue;
+        const QStringList texts = FittedAlike(meanings, keeps);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            if (!texts[i].isEmpty()) alike.insert(codes[i], texts[i]);
+    }
     QMap<QString, QString> seen;
     for (QString& line : list.lines) {
         if (!IsEntry(line)) continue;
         const QString code = CodeOf(line);
         const QString meaning = s.meanings.value(code);
-        QString text = Fitted(meaning, Telling(meaning, families.value(code.left(2)), all));
+        QString text = alike.value(code);
+        if (text.isEmpty()) text = Fitted(meaning, Telling(meaning, families.value(code.left(2)), all));
         if (text.isEmpty()) text = Fitted(meaning, Telling(meaning, families.value(code.left(2)), {}));
         if (text.isEmpty()) {
             std::fprintf(stderr, "%s: %s does not fit the list, kept whole\n", qPrintable(list.name), qPrintable(code));

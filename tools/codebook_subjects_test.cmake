@@ -1,7 +1,8 @@
 # cmake -DTOOL=<codebook_subjects> -DWORK=<folder> -P codebook_subjects_test.cmake
 # A meaning wider than the list loses runs of words, each marked, but keeps its first and last word
-# and the words in which a complement differs from its family; one that fits stays whole; an entry
-# whose code is gone is dropped; a signal in no list goes in after the one before it; headings stay.
+# and the words in which a complement differs from its family, and the family loses the same words;
+# one that fits stays whole; an entry whose code is gone is dropped; a signal in no list goes in after
+# the one before it; headings stay.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -33,6 +34,6 @@ function(expect name want)
 endfunction()
 
 expect(or1.txt "--- Заголовок — раздел ---\nAA   Короткое значение.\n\n")
-expect(or2.txt "AB   Я […] терплю (терпит) бедствие в широте... долготе... […] и нуждаюсь в помощи.\nAC   Новый сигнал.\nAD   Еще один.\nAE1  Сообщают о покинутом судне, […] долготе...; оно дрейфует на северо-восток.\nAE2  Сообщают о покинутом судне, […] в широте... долготе...; оно дрейфует на восток.\n")
+expect(or2.txt "AB   Я […] терплю (терпит) бедствие в широте... долготе... […] и нуждаюсь в помощи.\nAC   Новый сигнал.\nAD   Еще один.\nAE1  Сообщают о покинутом судне, […] долготе...; оно дрейфует на северо-восток.\nAE2  Сообщают о покинутом судне, […] долготе...; оно дрейфует на восток.\n")
 expect(or3.txt "--- Пусто ---\n")
 expect(mr1.txt "MAA  Прошу срочно дать медицинский совет.\n")

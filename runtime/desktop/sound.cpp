@@ -1,9 +1,7 @@
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,8 +9,10 @@
 #include <thread>
 
 #include "desktop.h"
+#include "first_frame.h"
 #include "forms/app.h"
 #include "forms/msgbox.h"
+#include "mixer.h"
 #include "system/files.h"
 
 namespace rt {
@@ -68,8 +68,9 @@ bool NamedAsMidi(const QString& path) {
 }
 
 // The sound device and the music playing on it. Every SDL call is made on the
-// service's own thread, one command after the other, so that opening the device and
-// loading a synthesizer's instruments never hold up the program's window.
+// service's own thread, one command after the other, so that loading the library,
+// opening the device and loading a synthesizer's instruments never hold up the
+// program's window.
 class SoundService {
 public:
     static SoundService& Get() {
@@ -77,14 +78,23 @@ public:
         return s;
     }
 
+    // On the program's thread
     void Post(std::function<void()> job) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
-        jobs_.push_back(std::move(job));
-        wake_.notify_one();
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!thread_.joinable()) {
+                thread_ = std::thread([this] { Work(); });
+                first = true;
+            }
+            jobs_.push_back(std::move(job));
+            wake_.notify_one();
+        }
+        if (first) AfterFirstFrame([this] { Begin(); });
     }
 
     void WaitIdle() {
+        Begin();
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
     }
@@ -99,15 +109,15 @@ public:
         if ((NamedAsMidi(path) || head == "MThd") && !IsWholeMidi(head + file.readAll()))
             return Fail(QStringLiteral("Не удалось воспроизвести файл.\n") + shown);
         file.close();
-        music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
-        if (!music_ || Mix_PlayMusic(music_, 0) != 0) {
+        music_ = sdl_->Mix_LoadMUS(QFile::encodeName(path).constData());
+        if (!music_ || sdl_->Mix_PlayMusic(music_, 0) != 0) {
             FreeMusic();
             Fail(QStringLiteral("Не удалось воспроизвести файл.\n") + shown);
         }
     }
 
     void Stop() {
-        if (open_) Mix_HaltMusic();
+        if (open_) sdl_->Mix_HaltMusic();
     }
 
 private:
@@ -121,8 +131,18 @@ private:
         if (thread_.joinable()) thread_.join();
     }
 
+    // The commands are carried out from the program's first frame on (or a moment
+    // later, when no window comes): loading the library and the instruments would
+    // compete with it.
+    void Begin() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        begun_ = true;
+        wake_.notify_one();
+    }
+
     void Work() {
         std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait_for(lock, std::chrono::seconds(2), [this] { return quit_ || begun_; });
         for (;;) {
             wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
             if (jobs_.empty()) break;
@@ -140,41 +160,46 @@ private:
 
     bool OpenAudio() {
         if (open_) return true;
+        // The library itself is loaded when the first tune is played
+        if (!sdl_) sdl_ = mixer::Get();
+        if (!sdl_) return false;
         // SDL would take the stop signals from the program, which ends on them itself
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || sdl_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             // No sound device: play into the silent driver rather than fail
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl_->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+                sdl_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
                 return false;
         }
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+        sdl_->Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
         open_ = true;
         return true;
     }
 
     void FreeMusic() {
         if (!music_) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        sdl_->Mix_HaltMusic();
+        sdl_->Mix_FreeMusic(music_);
         music_ = nullptr;
     }
 
     void Close() {
         if (!open_) return;
         FreeMusic();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->Mix_CloseAudio();
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         open_ = false;
     }
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<std::function<void()>> jobs_;
-    bool busy_ = false, quit_ = false;
+    bool busy_ = false, quit_ = false, begun_ = false;
     std::thread thread_;
     // Used on the service's thread only
+    const mixer::Library* sdl_ = nullptr;
     Mix_Music* music_ = nullptr;
     bool open_ = false;
 };

@@ -21,7 +21,8 @@ double FuncT(double x);
 // t > 100000, each step two additions of 0.0001) whose unrounded T reaches t.
 // Sets curAngle to the result. When no angle below 90 degrees reaches t, throws
 // rt::Error with curAngle at the last angle tried (just past 90 degrees).
-// Gives bit for bit the result of the plain stepping search, in about a microsecond.
+// Gives bit for bit the result of the plain stepping search, in a few microseconds
+// (from checkpoints of the search computed when the program is built).
 double AngleFromT(double t);
 
 // Minutes of x rounded to 0.1, in [0, 60): 60.0 becomes 0 (the degree carries).

@@ -48,9 +48,19 @@ Loudness Measure(const QByteArray& pcm) {
     return l;
 }
 
+// Whether a running process has mapped a library of that name.
+bool Maps(qint64 pid, const char* library) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QByteArray("/") + library);
+}
+
+// The sound libraries, which come only to play music.
+constexpr const char* kMixer = "libSDL2_mixer-2.0.so";
+constexpr const char* kSynthesizer = "libfluidsynth.so";
+
 // What the sound device was given, captured by SDL's disk driver: `seconds` of it, or
-// what came within `limitMs`.
-QByteArray Captured(const Deck& deck, double seconds, int limitMs = 20000) {
+// what came within `limitMs`; `mixer`: whether the sound library was loaded then.
+QByteArray Captured(const Deck& deck, double seconds, int limitMs = 20000, bool* mixer = nullptr) {
     QTemporaryDir locks;
     const QString file = deck.Path() + QStringLiteral("/captured.raw");
     two_starts::Program copy(kProgram, deck.Path(), locks,
@@ -59,6 +69,7 @@ QByteArray Captured(const Deck& deck, double seconds, int limitMs = 20000) {
     const qint64 wanted = static_cast<qint64>(seconds * 44100) * 4;
     for (int waited = 0; waited < limitMs && QFileInfo(file).size() < wanted; waited += 100) QThread::msleep(100);
     EXPECT_EQ(copy.process.state(), QProcess::Running) << copy.process.readAllStandardError().toStdString();
+    if (mixer) *mixer = Maps(copy.process.processId(), kMixer);
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -66,7 +77,9 @@ QByteArray Captured(const Deck& deck, double seconds, int limitMs = 20000) {
 TEST(Program, ItsMusicIsHeard) {
     if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
     Deck deck({{QStringLiteral("muz/muzz.mid"), ShippedTune()}});
-    const QByteArray pcm = Captured(deck, 4);
+    bool mixer = false;
+    const QByteArray pcm = Captured(deck, 4, 20000, &mixer);
+    EXPECT_TRUE(mixer);
     ASSERT_GE(pcm.size(), 4 * 44100 * 4);
     // The tune starts with its intro at once; its last two seconds are well above silence
     const Loudness l = Measure(pcm.right(2 * 44100 * 4));
@@ -78,6 +91,23 @@ TEST(Program, WithoutMusicTheDeviceIsNotOpened) {
     if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
     Deck deck;
     EXPECT_TRUE(Captured(deck, 1.5, 2500).isEmpty());
+}
+
+// The sound library, with the synthesizer and the libraries under it, is loaded to
+// play the music, not with the program.
+TEST(Program, WithoutMusicTheSoundLibraryIsNotLoaded) {
+    if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
+    Deck deck;
+    QTemporaryDir locks;
+    two_starts::Program copy(kProgram, deck.Path(), locks, {kOffscreen});
+    ASSERT_TRUE(copy.process.waitForStarted(5000));
+    for (int waited = 0; waited < 10000 && !LockHeld(locks.path()); waited += 50) QThread::msleep(50);
+    ASSERT_TRUE(LockHeld(locks.path()));
+    QThread::msleep(2500);  // past the load, when the music would have started
+    ASSERT_EQ(copy.process.state(), QProcess::Running);
+    EXPECT_TRUE(Maps(copy.process.processId(), "libQt6Gui.so"));  // the maps are read
+    EXPECT_FALSE(Maps(copy.process.processId(), kMixer));
+    EXPECT_FALSE(Maps(copy.process.processId(), kSynthesizer));
 }
 
 TEST(Program, SecondCopyEndsWithoutAWordTheFirstRunsOn) {

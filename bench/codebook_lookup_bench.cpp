@@ -41,9 +41,9 @@ std::string WriteSignals(const std::string& name, int lines, const std::string& 
 void BM_TwoLetter_LastSearchedLine(benchmark::State& state) {
     const std::string path = WriteSignals("two_last.txt", codebook::kGeneralLines, "ZZ", codebook::kGeneralLines);
     for (auto _ : state) {
-        auto line = codebook::FindTwoLetterLine(path, "ZZ");
-        if (!line) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(line);
+        auto found = codebook::FindTwoLetterLine(path, "ZZ");
+        if (!found.line) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(found);
     }
 }
 BENCHMARK(BM_TwoLetter_LastSearchedLine)->Unit(benchmark::kMicrosecond);
@@ -51,9 +51,9 @@ BENCHMARK(BM_TwoLetter_LastSearchedLine)->Unit(benchmark::kMicrosecond);
 void BM_TwoLetter_Miss(benchmark::State& state) {
     const std::string path = WriteSignals("two_miss.txt", 2500, "", 0);
     for (auto _ : state) {
-        auto line = codebook::FindTwoLetterLine(path, "ZZ");
-        if (line) state.SkipWithError("found");
-        benchmark::DoNotOptimize(line);
+        auto found = codebook::FindTwoLetterLine(path, "ZZ");
+        if (found.line) state.SkipWithError("found");
+        benchmark::DoNotOptimize(found);
     }
 }
 BENCHMARK(BM_TwoLetter_Miss)->Unit(benchmark::kMicrosecond);
@@ -61,9 +61,9 @@ BENCHMARK(BM_TwoLetter_Miss)->Unit(benchmark::kMicrosecond);
 void BM_ThreeChar_LastSearchedLine(benchmark::State& state) {
     const std::string path = WriteSignals("three_last.txt", codebook::kGeneralLines, "ZZ9", codebook::kGeneralLines);
     for (auto _ : state) {
-        auto line = codebook::FindThreeCharLine(path, "ZZ9", codebook::kGeneralLines);
-        if (!line) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(line);
+        auto found = codebook::FindThreeCharLine(path, "ZZ9", codebook::kGeneralLines);
+        if (!found.line) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(found);
     }
 }
 BENCHMARK(BM_ThreeChar_LastSearchedLine)->Unit(benchmark::kMicrosecond);
@@ -71,9 +71,9 @@ BENCHMARK(BM_ThreeChar_LastSearchedLine)->Unit(benchmark::kMicrosecond);
 void BM_ThreeChar_Miss(benchmark::State& state) {
     const std::string path = WriteSignals("three_miss.txt", 2500, "", 0);
     for (auto _ : state) {
-        auto line = codebook::FindThreeCharLine(path, "ZZ9", codebook::kGeneralLines);
-        if (line) state.SkipWithError("found");
-        benchmark::DoNotOptimize(line);
+        auto found = codebook::FindThreeCharLine(path, "ZZ9", codebook::kGeneralLines);
+        if (found.line) state.SkipWithError("found");
+        benchmark::DoNotOptimize(found);
     }
 }
 BENCHMARK(BM_ThreeChar_Miss)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRect>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,9 +20,24 @@ QColor ToColor(flags::Colour c) {
     return QColor(v.r, v.g, v.b);
 }
 
-// The nominal box in which outlines and patterns are measured, stretched to the picture.
+// The nominal box in which outlines and patterns are measured: the flag's own
+// proportions, scaled to its place in the picture.
 constexpr double kNominalHeight = 180;
-double NominalWidth(Outline outline) { return outline == Outline::Pennant ? 360 : 240; }
+double NominalWidth(Outline outline) { return outline == Outline::Pennant ? 540 : 240; }
+
+// Where the flag stands in a picture of `size`: as large as its proportions allow,
+// centred, on whole pixels.
+QRect FlagPlace(Outline outline, QSize size) {
+    const double aspect = NominalWidth(outline) / kNominalHeight;
+    int w = size.width(), h = size.height();
+    if (w > h * aspect) w = std::max(1, static_cast<int>(std::lround(h * aspect)));
+    else h = std::max(1, static_cast<int>(std::lround(w / aspect)));
+    return QRect((size.width() - w) / 2, (size.height() - h) / 2, w, h);
+}
+
+// Along the length, where the middle of the hoist's part lies: the middle of a flag,
+// a quarter of the length on a tapered pennant, where it is still wide.
+double HoistPartCentre(Outline outline) { return NominalWidth(outline) / (outline == Outline::Pennant ? 4 : 2); }
 
 struct Box {
     double w, h;    // the picture's size in pixels
@@ -43,7 +60,7 @@ QPainterPath OutlinePath(Outline outline, double w, double h) {
     case Outline::SwallowTail:
         poly << b.At(0, 0) << b.At(240, 0) << b.At(180, 90) << b.At(240, 180) << b.At(0, 180);
         break;
-    case Outline::Pennant: poly << b.At(0, 0) << b.At(360, 60) << b.At(360, 120) << b.At(0, 180); break;
+    case Outline::Pennant: poly << b.At(0, 0) << b.At(540, 60) << b.At(540, 120) << b.At(0, 180); break;
     case Outline::Triangle: poly << b.At(0, 0) << b.At(240, 90) << b.At(0, 180); break;
     }
     QPainterPath path;
@@ -98,18 +115,19 @@ void PaintPattern(QPainter& p, const flags::Flag& f, const Box& b) {
         break;
     }
     case Pattern::Disc: {
-        // Round in the picture whatever its stretch: the radius follows the height
         Fill(p, all, c[0]);
         const double r = (f.outline == Outline::Rectangle ? 54 : 45) * b.sy;
         p.setBrush(ToColor(c[1]));
-        p.drawEllipse(b.At(120, 90), r, r);
+        p.drawEllipse(b.At(HoistPartCentre(f.outline), 90), r, r);
         break;
     }
-    case Pattern::Cross:
+    case Pattern::Cross: {
+        const double mid = HoistPartCentre(f.outline);
         Fill(p, all, c[0]);
-        Fill(p, b.Block(102, 0, 138, H), c[1]);
+        Fill(p, b.Block(mid - 18, 0, mid + 18, H), c[1]);
         Fill(p, b.Block(0, 72, W, 108), c[1]);
         break;
+    }
     case Pattern::Saltire:
         Fill(p, all, c[0]);
         Fill(p, QPolygonF() << b.At(0, 0) << b.At(30, 0) << b.At(240, 157.5) << b.At(240, 180) << b.At(210, 180)
@@ -172,9 +190,11 @@ QImage DrawFlag(int index, QSize size) {
     const flags::Flag& f = flags::kFlags[index];
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    const Box box(f.outline, size.width(), size.height());
+    const QRect place = FlagPlace(f.outline, size);
+    const Box box(f.outline, place.width(), place.height());
     const QPainterPath outline = OutlinePath(f.outline, box.w, box.h);
     QPainter p(&img);
+    p.translate(place.topLeft());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setClipPath(outline);

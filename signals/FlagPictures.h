@@ -8,8 +8,10 @@
 
 namespace zeltan {
 
-// Flag `index` of the table at `size` pixels, transparent outside its outline and
-// edged by a thin dark line; an empty image for an index outside the table.
+// Flag `index` of the table in a picture of `size` pixels: the flag in its own
+// proportions, as large as the picture allows, centred, hoist at the left; transparent
+// around and outside its outline, edged by a thin dark line. An empty image for an
+// index outside the table.
 QImage DrawFlag(int index, QSize size);
 QPixmap FlagPicture(int index, QSize size);
 

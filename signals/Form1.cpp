@@ -29,6 +29,10 @@ const QString kMedicalLetterGiven = QStringLiteral("Вы ввели вторую
 const QString kMedicalDigitRefused = QStringLiteral("Карамба! Вы ввели цифру, а не букву!");
 const QString kNoSuchSignal = QStringLiteral("Сигнала с таким сочетанием флагов не сушествует!");
 
+QString CodeBookUnreadable(const char* name) {
+    return QStringLiteral("Не удалось прочитать файл свода сигналов «%1».").arg(QLatin1String(name));
+}
+
 std::string CodeBookFile(const char* name) {
     const QString path = rt::NativePath(rt::AppPath() + QStringLiteral("\\Data\\") + QLatin1String(name));
     return QFile::encodeName(path).toStdString();
@@ -145,11 +149,15 @@ void Form1::LookupOneLetterSignal() {
     signalCode = Combo1.Text();
     const std::string key = ToCodeBook(signalCode);
     foundLine.clear();
-    const auto line = codebook::FindOneLetterLine(CodeBookFile(codebook::kOneLetterFile), key);
+    const auto found = codebook::FindOneLetterLine(CodeBookFile(codebook::kOneLetterFile), key);
+    const auto& line = found.line;
     if (line) foundLine = FromCodeBook(*line);
     NameFlag(Picture1, picked);
-    Text1.SetText(line ? FromCodeBook(codebook::OneLetterMeaning(*line, key.size())) : QString());
-    // A pennant or a substitute is shown and named, with no meaning
+    Text1.SetText(line             ? FromCodeBook(codebook::OneLetterMeaning(*line, key.size()))
+                  : found.readable ? QString()
+                                   : CodeBookUnreadable(codebook::kOneLetterFile));
+    // A pennant or a substitute is shown and named, with no meaning (none is lost with
+    // a file that cannot be read)
     if (picked >= flags::kLetterCount) Text1.SetText(QString());
 }
 
@@ -173,7 +181,8 @@ void Form1::LookupTwoLetterSignal() {
     const std::string key = ToCodeBook(signalCode);
     foundLine.clear();
     QString matchedCode;
-    const auto line = codebook::FindTwoLetterLine(CodeBookFile(codebook::kGeneralFile), key);
+    const auto found = codebook::FindTwoLetterLine(CodeBookFile(codebook::kGeneralFile), key);
+    const auto& line = found.line;
     if (line) {
         foundLine = FromCodeBook(*line);
         matchedCode = FromCodeBook(codebook::LineCode(*line));
@@ -182,7 +191,7 @@ void Form1::LookupTwoLetterSignal() {
     NameFlag(Picture2, picked);
     // The signal is complete with two flags
     if (matchedCode.size() == 2) Combo4.SetListIndex(-1);
-    if (!line) Text1.SetText(kNoSuchSignal);
+    if (!line) Text1.SetText(found.readable ? kNoSuchSignal : CodeBookUnreadable(codebook::kGeneralFile));
 }
 
 void Form1::LookupThreeCharSignal() {
@@ -214,10 +223,11 @@ void Form1::LookupThreeChars(rt::ComboBox& second, rt::ComboBox& third, const ch
     }
     signalCode = Combo2.Text() + second.Text() + third.Text();
     foundLine.clear();
-    const auto line = codebook::FindThreeCharLine(CodeBookFile(file), ToCodeBook(signalCode), bound);
+    const auto found = codebook::FindThreeCharLine(CodeBookFile(file), ToCodeBook(signalCode), bound);
+    const auto& line = found.line;
     if (line) foundLine = FromCodeBook(*line);
     Text1.SetText(line ? FromCodeBook(codebook::ThreeCharMeaning(*line)) : QString());
-    if (!line) Text1.SetText(kNoSuchSignal);
+    if (!line) Text1.SetText(found.readable ? kNoSuchSignal : CodeBookUnreadable(file));
     NameFlag(Picture3, picked);
 }
 

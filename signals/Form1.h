@@ -8,6 +8,7 @@
 
 #include "runtime/forms/timer.h"
 #include "runtime/forms/controls.h"
+#include "codebook.h"
 
 namespace zeltan {
 
@@ -29,6 +30,9 @@ extern const QString kSecondFlagMissing;
 extern const QString kMedicalLetterGiven;
 extern const QString kMedicalDigitRefused;
 extern const QString kNoSuchSignal;
+// In place of a meaning, a list or a table when the code-book file `name` cannot be
+// read: missing, not a regular file, or closed to this user.
+QString CodeBookUnreadable(const char* name);
 
 // A code-book file: the program's folder, "\Data\" and the name, as the file system
 // spells it.
@@ -136,7 +140,7 @@ private:
     void Design();
     void LookupThreeChars(rt::ComboBox& second, rt::ComboBox& third, const char* file, int bound);
     void PickCharacter(rt::ComboBox& box, const QString& character);
-    void ShowPieces(const std::vector<std::string>& pieces);
+    void ShowPieces(const codebook::Listing& listing, const char* file);
 };
 
 }  // namespace zeltan

@@ -51,8 +51,10 @@ void Form1::FillSubjectList(int link) {
     Combo5.SetVisible(!general);
     Combo6.SetVisible(!general);
     Text1.SetText(QString());
-    for (const std::string& line : codebook::ReadLines(CodeBookFile(SubjectFile(link))))
-        list.AddItem(FromCodeBook(line));
+    const codebook::Listing subjects = codebook::ReadLines(CodeBookFile(SubjectFile(link)));
+    for (const std::string& line : subjects.pieces) list.AddItem(FromCodeBook(line));
+    // The list stays empty; the output box says why
+    if (!subjects.readable) Text1.SetText(CodeBookUnreadable(SubjectFile(link)));
 }
 
 void Form1::SpreadSignalToFlags(Section section) {
@@ -84,16 +86,22 @@ void Form1::ListOneLetterSignals() {
     EmptyFlagDisplay();
     Text1.SetText(QString());
     Image6.SetVisible(true);
-    ShowPieces(codebook::ReadLines(CodeBookFile(codebook::kOneLetterFile)));
+    ShowPieces(codebook::ReadLines(CodeBookFile(codebook::kOneLetterFile)), codebook::kOneLetterFile);
 }
 
 void Form1::ShowTable(int table) {
     Text1.SetText(QString());
-    ShowPieces(codebook::ReadTableItems(CodeBookFile(codebook::kTableFiles[table])));
+    ShowPieces(codebook::ReadTableItems(CodeBookFile(codebook::kTableFiles[table])), codebook::kTableFiles[table]);
 }
 
-// Text1 gets every piece followed by CR LF, in one replacement of its text.
-void Form1::ShowPieces(const std::vector<std::string>& pieces) {
+// Text1 gets every piece followed by CR LF, in one replacement of its text; or, when
+// the file could not be read, says so.
+void Form1::ShowPieces(const codebook::Listing& listing, const char* file) {
+    if (!listing.readable) {
+        Text1.SetText(CodeBookUnreadable(file));
+        return;
+    }
+    const std::vector<std::string>& pieces = listing.pieces;
     std::string bytes;
     std::size_t size = 0;
     for (const std::string& piece : pieces) size += piece.size() + 2;

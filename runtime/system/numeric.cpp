@@ -39,6 +39,8 @@ double RoundDecimal(double v, int n) {
 }  // namespace
 
 DecimalDigits Digits15(double v) {
+    // An infinity or a NaN has no digits (and no exponent in its text)
+    if (!std::isfinite(v)) throw Error("overflow");
     char buf[40];
     *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14).ptr = 0;  // d.ddde±XX
     std::string s(buf);

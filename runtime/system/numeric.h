@@ -26,6 +26,7 @@ double ReadCNumber(const char* text);
 
 // v (finite, not zero) as its 15 significant decimal digits: the sign, the digits
 // without a point ("123450000000000" for 1.2345) and the power of ten of the first one.
+// Fails (rt::Error) on an infinity or a NaN.
 struct DecimalDigits {
     bool negative;
     int exponent;

@@ -1,8 +1,10 @@
 #include "text.h"
 
 #include <QLocale>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,8 +65,24 @@ bool IsNumeric(const QString& text) {
     }
 }
 
+namespace {
+
+// The classic text of a value that is no number: "1.#INF" and "-1.#INF" for the
+// infinities, "-1.#IND" for the indeterminate value (what 0 / 0 gives), "1.#QNAN" or
+// "-1.#QNAN" for another quiet NaN and "1.#SNAN" or "-1.#SNAN" for a signalling one.
+QString NonFiniteText(double v) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    const bool neg = std::signbit(v);
+    constexpr std::uint64_t kQuiet = std::uint64_t(1) << 51, kPayload = kQuiet - 1;
+    const char* kind = "INF";
+    if (std::isnan(v)) kind = !(bits & kQuiet) ? "SNAN" : neg && !(bits & kPayload) ? "IND" : "QNAN";
+    return QString::fromLatin1(neg ? "-1" : "1") + DecimalSeparator() + '#' + QLatin1String(kind);
+}
+
+}  // namespace
+
 QString Str(double v) {
-    if (std::isnan(v)) return QStringLiteral("NaN");
+    if (!std::isfinite(v)) return NonFiniteText(v);
     if (v == 0.0) return QStringLiteral("0");
     auto [neg, exp10, digits] = Digits15(v);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();

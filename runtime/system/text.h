@@ -19,7 +19,8 @@ double Val(const QString& text);
 bool IsNumeric(const QString& text);
 
 // The default text of a number: at most 15 significant digits, no trailing zeros,
-// the user's separator; exponent form below 1E-04 and from 1E+15 on.
+// the user's separator; exponent form below 1E-04 and from 1E+15 on. An infinity or a
+// NaN is written in the classic form: "1.#INF", "-1.#INF", "-1.#IND", "1.#QNAN".
 QString Str(double v);
 
 // Blanks removed at both ends.

@@ -17,18 +17,22 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::optional<std::string> FindLine(const std::string& path, int bound, std::size_t keep,
-                                    const std::function<bool(std::string_view)>& matches) {
+Found FindLine(const std::string& path, int bound, std::size_t keep,
+               const std::function<bool(std::string_view)>& matches) {
     rt::LineReader reader(path);
+    Found found{reader.IsOpen(), std::nullopt};
     std::string line;
     for (int n = 0; n < bound && reader.Next(line, keep); ++n)
-        if (matches(line)) return line;
-    return std::nullopt;
+        if (matches(line)) {
+            found.line = std::move(line);
+            break;
+        }
+    return found;
 }
 
 std::string LineCode(std::string_view line) { return std::string(rt::Trim(line.substr(0, std::min<std::size_t>(3, line.size())))); }
 
-std::optional<std::string> FindOneLetterLine(const std::string& path, std::string_view name) {
+Found FindOneLetterLine(const std::string& path, std::string_view name) {
     return FindLine(path, kOneLetterLines, name.size() + kOneLetterShown,
                     [&](std::string_view line) { return line.substr(0, std::min(name.size(), line.size())) == name; });
 }
@@ -37,7 +41,7 @@ std::string OneLetterMeaning(std::string_view line, std::size_t nameLength) {
     return std::string(rt::LTrim(Mid(line, nameLength, kOneLetterShown)));
 }
 
-std::optional<std::string> FindTwoLetterLine(const std::string& path, std::string_view key) {
+Found FindTwoLetterLine(const std::string& path, std::string_view key) {
     return FindLine(path, kGeneralLines, key.size() + 2 + kSignalShown,
                     [&](std::string_view line) { return LineCode(line) == key; });
 }
@@ -46,7 +50,7 @@ std::string TwoLetterMeaning(std::string_view line, std::size_t keyLength) {
     return std::string(rt::LTrim(Mid(line, keyLength + 2, kSignalShown)));
 }
 
-std::optional<std::string> FindThreeCharLine(const std::string& path, std::string_view key, int bound) {
+Found FindThreeCharLine(const std::string& path, std::string_view key, int bound) {
     return FindLine(path, bound, 5 + kSignalShown,
                     [&](std::string_view line) { return line.substr(0, std::min<std::size_t>(3, line.size())) == key; });
 }
@@ -100,12 +104,12 @@ void ForEachTableItem(std::string_view line, Take take) {
 
 }  // namespace
 
-std::vector<std::string> ReadLines(const std::string& path) {
+Listing ReadLines(const std::string& path) {
     Listed lines;
     rt::LineReader reader(path);
     std::string line;
     while (!lines.Full() && reader.Next(line, kListedLine)) lines.Add(line);
-    return lines.Take();
+    return {reader.IsOpen(), lines.Take()};
 }
 
 std::vector<std::string> SplitTableItems(std::string_view line) {
@@ -117,7 +121,7 @@ std::vector<std::string> SplitTableItems(std::string_view line) {
     return items;
 }
 
-std::vector<std::string> ReadTableItems(const std::string& path) {
+Listing ReadTableItems(const std::string& path) {
     Listed items;
     rt::LineReader reader(path);
     std::string line;
@@ -127,7 +131,7 @@ std::vector<std::string> ReadTableItems(const std::string& path) {
             items.Add(item);
             return true;
         });
-    return items.Take();
+    return {reader.IsOpen(), items.Take()};
 }
 
 }  // namespace codebook

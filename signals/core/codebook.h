@@ -2,8 +2,8 @@
 // The code-book files: plain text read from the start, line by line or item by item,
 // by the runtime's LineReader (its line ends, Ctrl+Z and limits). Texts here are
 // windows-1251 bytes as the files hold them, one byte a character, so a column is a
-// byte position. A file that is missing, is not a regular file or cannot be read has
-// no lines.
+// byte position. A file that is missing, is not a regular file or cannot be opened for
+// reading has no lines, and every reader says so apart from a file that holds no match.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -40,42 +40,56 @@ inline constexpr std::size_t kListedLine = 4096;
 inline constexpr std::size_t kListedLines = 10000;
 inline constexpr std::size_t kListedText = 512 * 1024;  // characters of all the lines
 
-// The first of the first `bound` lines that `matches`, each cut to `keep` characters;
-// nothing when no line matches. Reads no further than the match or the bound.
-std::optional<std::string> FindLine(const std::string& path, int bound, std::size_t keep,
-                                    const std::function<bool(std::string_view)>& matches);
+// What a look-up got from its file: whether the file could be read, and the first line
+// that matched (nothing when none did or the file could not be read).
+struct Found {
+    bool readable = false;
+    std::optional<std::string> line;
+};
+
+// What a listing, a subject list or a table got: whether the file could be read, and
+// its lines or items in order.
+struct Listing {
+    bool readable = false;
+    std::vector<std::string> pieces;
+};
+
+// The first of the first `bound` lines that `matches`, each cut to `keep` characters.
+// Reads no further than the match or the bound.
+Found FindLine(const std::string& path, int bound, std::size_t keep,
+               const std::function<bool(std::string_view)>& matches);
 
 // Columns 1 to 3 of a signal line with the blanks at both ends removed.
 std::string LineCode(std::string_view line);
 
 // One-letter look-up: the first line of the first 26 whose first characters are the
 // flag's name; cut to what its meaning can show.
-std::optional<std::string> FindOneLetterLine(const std::string& path, std::string_view name);
+Found FindOneLetterLine(const std::string& path, std::string_view name);
 // Its meaning: from column n + 1 (n the name's length), at most 250 characters, the
 // leading blanks of that piece removed.
 std::string OneLetterMeaning(std::string_view line, std::size_t nameLength);
 
 // Two-letter look-up: the first line of the first 1806 whose trimmed code is the key.
-std::optional<std::string> FindTwoLetterLine(const std::string& path, std::string_view key);
+Found FindTwoLetterLine(const std::string& path, std::string_view key);
 // Its meaning: from column (key length + 3), at most 350 characters, the leading blanks
 // of that piece removed.
 std::string TwoLetterMeaning(std::string_view line, std::size_t keyLength);
 
 // Three-character look-up: the first line of the first `bound` whose first three
 // characters, untrimmed, are the key (1806 in the general section, 969 in the medical).
-std::optional<std::string> FindThreeCharLine(const std::string& path, std::string_view key, int bound);
+Found FindThreeCharLine(const std::string& path, std::string_view key, int bound);
 // Its meaning: columns 6 to 355 as they stand.
 std::string ThreeCharMeaning(std::string_view line);
 
 // Every line of the file in order, each cut to kListedLine, until kListedLines lines or
 // kListedText characters are listed (listings, subject lists).
-std::vector<std::string> ReadLines(const std::string& path);
+Listing ReadLines(const std::string& path);
 
 // The items of one line of a table file: separated by commas; an item in double quotes
 // may hold commas and loses its quotes; blanks around an item are dropped; an empty
 // line is one empty item.
 std::vector<std::string> SplitTableItems(std::string_view line);
 // Every item of a table file in order, each cut to kListedLine, up to the same limits.
-std::vector<std::string> ReadTableItems(const std::string& path);
+Listing ReadTableItems(const std::string& path);
 
 }  // namespace codebook

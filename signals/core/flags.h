@@ -20,8 +20,9 @@ struct Rgb {
 Rgb ColourValue(Colour c);
 
 // The flag's outline in its box: hoist at the left, fly at the right. Each outline has
-// a nominal box, 240 x 180 units (360 x 180 for the pennants), in which the patterns
-// below are measured; a picture stretches it to its own size.
+// a nominal box in the flag's own proportions, 240 x 180 units (540 x 180 for the
+// pennants, three times as long as their hoist), in which the patterns below are
+// measured; a picture scales it, never stretches it.
 enum class Outline : std::uint8_t {
     Rectangle,    // the letter flags
     SwallowTail,  // A and B: the fly cut in a notch, its point a quarter of the length in
@@ -36,8 +37,10 @@ enum class Pattern : std::uint8_t {
     HorizontalBands, // bands from top to bottom, heights in the proportion of the weights
     Quarters,        // top hoist, top fly, bottom hoist, bottom fly; parted across at half the
                      // height, along at the first two weights' proportion
-    Disc,            // field, disc in the middle of the hoist's square
-    Cross,           // field, upright cross through the middle of the hoist's square
+    Disc,            // field, disc: in the middle of a flag, a quarter of the length from
+                     // the hoist on a pennant
+    Cross,           // field, upright cross: through the middle of a flag, a quarter of the
+                     // length from the hoist on a pennant
     Saltire,         // field, diagonal cross from corner to corner
     Lozenge,         // field, diamond touching the edges' middles
     CentreBlock,     // field, a block half the width and half the height in the middle

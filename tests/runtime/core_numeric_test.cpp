@@ -1,6 +1,8 @@
 // Rounding and whole parts of the runtime's arithmetic.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "c_locale.h"
 #include "runtime/system/numeric.h"
 #include "runtime/system/skip.h"
@@ -32,9 +34,19 @@ TEST_P(Round, HalvesToEven) {
     for (const RoundCase& c : kRound) EXPECT_DOUBLE_EQ(rt::Round(c.v, c.n), c.expected) << c.v << " to " << c.n;
 }
 
-TEST_P(Round, FailsOnOverflow) {
-    EXPECT_THROW(rt::Round(1.0 / 0.0, 0), rt::Error);
-    EXPECT_THROW(rt::Round(std::nan(""), 2), rt::Error);
+// An infinity or a NaN fails the rounding at any number of decimals, as an overflow
+// does; so does taking its digits.
+TEST_P(Round, FailsOnInfinityAndNaN) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::signaling_NaN()};
+    for (const double v : values) {
+        for (const int n : {-1, 0, 1, 2, 15}) EXPECT_THROW(rt::Round(v, n), rt::Error) << v << " to " << n;
+        EXPECT_THROW(rt::Digits15(v), rt::Error) << v;
+    }
+    // The largest finite number still rounds, to itself
+    EXPECT_EQ(rt::Round(std::numeric_limits<double>::max(), 2), std::numeric_limits<double>::max());
+    EXPECT_EQ(rt::Round(-std::numeric_limits<double>::max(), 0), -std::numeric_limits<double>::max());
 }
 
 TEST(Int, RoundsDownAlsoForNegatives) {

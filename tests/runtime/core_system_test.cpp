@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <bit>
 #include <csignal>
+#include <cstdint>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +84,35 @@ TEST_P(Separator, StrWritesFifteenDigitsWithTheUsersSeparator) {
     SetDecimalSeparator('.');
     EXPECT_EQ(Str(59.9), "59.9");
     EXPECT_EQ(Str(1e-05), "1E-05");
+}
+
+// What is no number is written in the classic form, with the user's separator; the
+// indeterminate value (what 0 / 0 gives) apart from the other NaNs.
+TEST_P(Separator, StrWritesInfinitiesAndNaNInTheClassicForm) {
+    struct Row {
+        std::uint64_t bits;
+        const char* point;
+    };
+    const Row rows[] = {
+        {0x7FF0000000000000, "1.#INF"},   {0xFFF0000000000000, "-1.#INF"},
+        {0xFFF8000000000000, "-1.#IND"},  {0x7FF8000000000000, "1.#QNAN"},
+        {0xFFF8000000000001, "-1.#QNAN"}, {0x7FFC000000000000, "1.#QNAN"},
+        {0x7FF0000000000001, "1.#SNAN"},  {0xFFF4000000000000, "-1.#SNAN"},
+    };
+    for (const Row& r : rows) {
+        const double v = std::bit_cast<double>(r.bits);
+        SetDecimalSeparator('.');
+        EXPECT_EQ(Str(v), QLatin1String(r.point)) << std::hex << r.bits;
+        SetDecimalSeparator(',');
+        EXPECT_EQ(Str(v), QString::fromLatin1(r.point).replace('.', ',')) << std::hex << r.bits;
+    }
+    volatile double zero = 0.0;
+    SetDecimalSeparator('.');
+    EXPECT_EQ(Str(1 / zero), "1.#INF");
+    EXPECT_EQ(Str(-1e308 * 10 / (1 + zero)), "-1.#INF");
+    // The largest finite numbers stay numbers
+    EXPECT_EQ(Str(std::numeric_limits<double>::max()), "1.79769313486232E+308");
+    EXPECT_EQ(Str(-std::numeric_limits<double>::max()), "-1.79769313486232E+308");
 }
 
 TEST(Dates, ShortDateAndLongTimeTexts) {

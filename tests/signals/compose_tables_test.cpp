@@ -72,25 +72,28 @@ TEST_F(Tables, OneLetterListShowsEveryLineUnchanged) {
     EXPECT_EQ(after.at("Picture1 flag"), "-1");
 }
 
-// Nothing to list, or nothing that is a plain file: the box is emptied, at once.
-TEST_F(Tables, OneLetterListOfAMissingEmptyOrStrangeFileIsEmpty) {
+// Nothing to list: the box is emptied; nothing that can be read: the box names the
+// file; at once either way.
+TEST_F(Tables, OneLetterListOfAnEmptyFileIsEmptyOfAMissingOrStrangeOneNamesIt) {
     const QString name = QStringLiteral("1bukva.txt");
+    const QString unreadable = zeltan::CodeBookUnreadable("1bukva.txt");
     struct Row {
         const char* what;
         std::function<void(Tables&)> spoil;
+        QString shown;
     };
     const Row rows[] = {
-        {"missing", [&](Tables& t) { QFile::remove(t.folder.DataPath(name)); }},
-        {"empty", [&](Tables& t) { t.folder.Write(name, {}); }},
-        {"a pipe", [&](Tables& t) { t.folder.Pipe(name); }},
-        {"a link to /dev/zero", [&](Tables& t) { t.folder.LinkToZeros(name); }},
+        {"missing", [&](Tables& t) { QFile::remove(t.folder.DataPath(name)); }, unreadable},
+        {"empty", [&](Tables& t) { t.folder.Write(name, {}); }, QString()},
+        {"a pipe", [&](Tables& t) { t.folder.Pipe(name); }, unreadable},
+        {"a link to /dev/zero", [&](Tables& t) { t.folder.LinkToZeros(name); }, unreadable},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         r.spoil(*this);
         f().Text1.SetText(QStringLiteral("прежний текст"));
         ClickButton(f().Command1);
-        EXPECT_EQ(f().Text1.Text(), QString());
+        EXPECT_EQ(f().Text1.Text(), r.shown);
     }
 }
 
@@ -140,20 +143,22 @@ TEST_F(Tables, TableItemsFollowTheirRules) {
     EXPECT_EQ(f().Text1.Text(), Listing(TableFixtureItems()));
 }
 
-// A missing, empty or unreadable table file empties the output box and leaves it
-// empty; nothing else changes.
-TEST_F(Tables, AMissingOrEmptyTableLeavesTheBoxEmpty) {
+// An empty table file empties the output box and leaves it empty; one that is
+// missing or cannot be read leaves the box naming it. Nothing else changes.
+TEST_F(Tables, AnEmptyTableLeavesTheBoxEmptyAMissingOneIsNamed) {
+    const QString unreadable = zeltan::CodeBookUnreadable("tabl3.txt");
     struct Row {
         const char* what;
         std::function<void(Tables&)> spoil;
+        QString shown;
     };
     const Row rows[] = {
-        {"missing", [](Tables& t) { QFile::remove(t.folder.DataPath(QStringLiteral("tabl3.txt"))); }},
-        {"empty", [](Tables& t) { t.WriteBytes(QStringLiteral("tabl3.txt"), {}); }},
-        {"a folder", [](Tables& t) { QDir().mkpath(t.folder.DataPath(QStringLiteral("tabl3.txt"))); }},
-        {"a pipe", [](Tables& t) { t.folder.Pipe(QStringLiteral("tabl3.txt")); }},
-        {"a link to /dev/zero", [](Tables& t) { t.folder.LinkToZeros(QStringLiteral("tabl3.txt")); }},
-        {"no Data folder", [](Tables& t) { QDir(t.folder.DataPath()).removeRecursively(); }},
+        {"missing", [](Tables& t) { QFile::remove(t.folder.DataPath(QStringLiteral("tabl3.txt"))); }, unreadable},
+        {"empty", [](Tables& t) { t.WriteBytes(QStringLiteral("tabl3.txt"), {}); }, QString()},
+        {"a folder", [](Tables& t) { QDir().mkpath(t.folder.DataPath(QStringLiteral("tabl3.txt"))); }, unreadable},
+        {"a pipe", [](Tables& t) { t.folder.Pipe(QStringLiteral("tabl3.txt")); }, unreadable},
+        {"a link to /dev/zero", [](Tables& t) { t.folder.LinkToZeros(QStringLiteral("tabl3.txt")); }, unreadable},
+        {"no Data folder", [](Tables& t) { QDir(t.folder.DataPath()).removeRecursively(); }, unreadable},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -164,7 +169,7 @@ TEST_F(Tables, AMissingOrEmptyTableLeavesTheBoxEmpty) {
         r.spoil(*this);
         const Look before = LookAt(f());
         ClickButton(f().Command6);
-        EXPECT_EQ(f().Text1.Text(), QString());
+        EXPECT_EQ(f().Text1.Text(), r.shown);
         EXPECT_EQ(Changed(before, LookAt(f())), std::set<std::string>{"Text1"});
         QDir(folder.DataPath(QStringLiteral("tabl3.txt"))).removeRecursively();
     }

@@ -197,19 +197,21 @@ TEST_F(Composition, ALinkSwitchesTheDecodingBoxesAndKeepsTheRest) {
 }
 
 // A subject file that is missing, empty or no file leaves its list empty; the output
-// box is emptied and nothing else changes.
+// box is emptied, or names the file that cannot be read, and nothing else changes.
 TEST_F(Composition, AMissingOrEmptySubjectFileLeavesTheListEmpty) {
+    const QString unreadable = zeltan::CodeBookUnreadable("or3.txt");
     struct Row {
         const char* what;
         std::function<void(const ProgramFolder&)> spoil;
+        QString shown;
     };
     const Row rows[] = {
-        {"missing", [](const ProgramFolder& p) { QFile::remove(p.DataPath(QStringLiteral("or3.txt"))); }},
-        {"empty", [](const ProgramFolder& p) { p.Write(QStringLiteral("or3.txt"), {}); }},
+        {"missing", [](const ProgramFolder& p) { QFile::remove(p.DataPath(QStringLiteral("or3.txt"))); }, unreadable},
+        {"empty", [](const ProgramFolder& p) { p.Write(QStringLiteral("or3.txt"), {}); }, QString()},
         {"a folder", [](const ProgramFolder& p) {
              QFile::remove(p.DataPath(QStringLiteral("or3.txt")));
              QDir().mkpath(p.DataPath(QStringLiteral("or3.txt")));
-         }},
+         }, unreadable},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -224,7 +226,7 @@ TEST_F(Composition, AMissingOrEmptySubjectFileLeavesTheListEmpty) {
         ClickLink(2);
         EXPECT_EQ(Changed(before, LookAt(f())), (std::set<std::string>{"Combo7 entry", "Combo7 list", "Text1"}));
         EXPECT_EQ(f().Combo7.ListCount(), 0);
-        EXPECT_EQ(f().Text1.Text(), QString());
+        EXPECT_EQ(f().Text1.Text(), r.shown);
         QDir(folder.DataPath(QStringLiteral("or3.txt"))).removeRecursively();
     }
 }

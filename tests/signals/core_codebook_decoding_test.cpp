@@ -39,7 +39,7 @@ struct Signal {
 
 std::vector<Signal> SignalsOf(const std::string& path) {
     std::vector<Signal> out;
-    const std::vector<std::string> lines = codebook::ReadLines(path);
+    const std::vector<std::string> lines = codebook::ReadLines(path).pieces;
     for (std::size_t i = 0; i < lines.size(); ++i) out.push_back({int(i) + 1, codebook::LineCode(lines[i]), lines[i]});
     return out;
 }
@@ -72,13 +72,13 @@ TEST_F(CodeBookDecoding, EveryGeneralSignalShowsItsOwnMeaningThroughItsLookUp) {
         // Columns 6 on: what both look-ups show of a line laid out as stored
         const std::string meaning = s.text.substr(5);
         if (key.size() == 2) {
-            const auto found = codebook::FindTwoLetterLine(path, key);
+            const auto found = codebook::FindTwoLetterLine(path, key).line;
             ASSERT_TRUE(found) << Where(codebook::kGeneralFile, s) << ": the two-letter look-up finds nothing";
             EXPECT_EQ(*found, s.text) << Where(codebook::kGeneralFile, s) << ": another line is found first";
             EXPECT_EQ(codebook::TwoLetterMeaning(*found, key.size()), meaning)
                 << Where(codebook::kGeneralFile, s);
         } else {
-            const auto found = codebook::FindThreeCharLine(path, key, codebook::kGeneralLines);
+            const auto found = codebook::FindThreeCharLine(path, key, codebook::kGeneralLines).line;
             ASSERT_TRUE(found) << Where(codebook::kGeneralFile, s) << ": the three-character look-up finds nothing";
             EXPECT_EQ(*found, s.text) << Where(codebook::kGeneralFile, s) << ": another line is found first";
             EXPECT_EQ(codebook::ThreeCharMeaning(*found), meaning) << Where(codebook::kGeneralFile, s);
@@ -93,7 +93,7 @@ TEST_F(CodeBookDecoding, EveryMedicalSignalShowsItsOwnMeaningThroughTheMedicalLo
     for (const Signal& s : signals) {
         const std::string key = PickedKey(s.code);
         ASSERT_EQ(key.size(), 3u) << Where(codebook::kMedicalFile, s) << ": not three flags of the letter list";
-        const auto found = codebook::FindThreeCharLine(path, key, codebook::kMedicalLines);
+        const auto found = codebook::FindThreeCharLine(path, key, codebook::kMedicalLines).line;
         ASSERT_TRUE(found) << Where(codebook::kMedicalFile, s) << ": the medical look-up finds nothing";
         EXPECT_EQ(*found, s.text) << Where(codebook::kMedicalFile, s) << ": another line is found first";
         EXPECT_EQ(codebook::ThreeCharMeaning(*found), s.text.substr(5)) << Where(codebook::kMedicalFile, s);
@@ -102,7 +102,7 @@ TEST_F(CodeBookDecoding, EveryMedicalSignalShowsItsOwnMeaningThroughTheMedicalLo
 
 TEST_F(CodeBookDecoding, EveryLetterFlagShowsItsOwnOneLetterMeaning) {
     const std::string path = DataPath(codebook::kOneLetterFile);
-    const std::vector<std::string> lines = codebook::ReadLines(path);
+    const std::vector<std::string> lines = codebook::ReadLines(path).pieces;
     for (int i = 0; i < flags::kLetterCount; ++i) {
         const std::string name = flags::kFlags[i].oneLetterEntry;
         // Its own line: the one of the first 26 that holds the name as its first word
@@ -110,7 +110,7 @@ TEST_F(CodeBookDecoding, EveryLetterFlagShowsItsOwnOneLetterMeaning) {
         for (int n = 0; n < codebook::kOneLetterLines && n < int(lines.size()); ++n)
             if (lines[n].compare(0, name.size() + 1, name + ' ') == 0) own = lines[n];
         ASSERT_FALSE(own.empty()) << name << ": no line of its own among the first 26";
-        const auto found = codebook::FindOneLetterLine(path, name);
+        const auto found = codebook::FindOneLetterLine(path, name).line;
         ASSERT_TRUE(found) << name << ": the one-letter look-up finds nothing";
         EXPECT_EQ(codebook::OneLetterMeaning(*found, name.size()), codebook::OneLetterMeaning(own, name.size()))
             << name << ": another line is found first";

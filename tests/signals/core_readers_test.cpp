@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codebook.h"
+#include "tests/support/ordinary_user.h"
 
 namespace fs = std::filesystem;
 using namespace codebook;
@@ -31,6 +32,7 @@ public:
         return p;
     }
     std::string Path(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Root() const { return path_; }
 
 private:
     std::string path_;
@@ -59,7 +61,9 @@ void ExpectLookUps(const std::vector<LookUp>& rows, Find find, Show show) {
     for (const LookUp& r : rows) {
         SCOPED_TRACE(r.what);
         Folder dir;
-        const auto line = find(dir.Write("f.txt", r.file), r.key);
+        const Found found = find(dir.Write("f.txt", r.file), r.key);
+        EXPECT_TRUE(found.readable);
+        const auto& line = found.line;
         ASSERT_EQ(line.has_value(), r.meaning.has_value());
         if (line) {
             EXPECT_EQ(show(*line, r.key), *r.meaning);
@@ -67,11 +71,25 @@ void ExpectLookUps(const std::vector<LookUp>& rows, Find find, Show show) {
     }
 }
 
+// Every reader on one file gets nothing from it, and says whether it read the file.
+void ExpectNothingRead(const std::string& path, bool readable) {
+    for (const Listing& l : {ReadLines(path), ReadTableItems(path)}) {
+        EXPECT_EQ(l.readable, readable);
+        EXPECT_TRUE(l.pieces.empty());
+    }
+    for (const Found& f :
+         {FindOneLetterLine(path, "alfa"), FindTwoLetterLine(path, "AB"), FindThreeCharLine(path, "AB1", kGeneralLines)}) {
+        EXPECT_EQ(f.readable, readable);
+        EXPECT_FALSE(f.line);
+    }
+}
+
 // ---------------------------------------------------------------- lines
 
 // The readers read by the runtime's line reader (its rules have their own tests):
-// what is missing or not a plain file has no lines, and nothing waits or runs on.
-TEST(CodeBookLines, WhatCannotBeReadHasNoLines) {
+// what is missing or not a plain file has no lines, nothing waits or runs on, and
+// every reader tells it apart from a file that holds nothing.
+TEST(CodeBookLines, WhatCannotBeReadHasNoLinesAndSaysSo) {
     Folder dir;
     fs::create_directory(dir.Path("folder.txt"));
     ASSERT_EQ(::mkfifo(dir.Path("pipe.txt").c_str(), 0600), 0);
@@ -79,12 +97,24 @@ TEST(CodeBookLines, WhatCannotBeReadHasNoLines) {
     for (const std::string& path : {dir.Path("missing.txt"), dir.Path("no/such/folder/1bukva.txt"), dir.Path("folder.txt"),
                                     dir.Path("pipe.txt"), dir.Path("zero.txt"), std::string()}) {
         SCOPED_TRACE(path);
-        EXPECT_TRUE(ReadLines(path).empty());
-        EXPECT_TRUE(ReadTableItems(path).empty());
-        EXPECT_FALSE(FindOneLetterLine(path, "alfa"));
-        EXPECT_FALSE(FindTwoLetterLine(path, "AB"));
-        EXPECT_FALSE(FindThreeCharLine(path, "AB1", kGeneralLines));
+        ExpectNothingRead(path, false);
     }
+    // An empty file is read, and holds nothing
+    ExpectNothingRead(dir.Write("empty.txt", ""), true);
+}
+
+// A file its user may not read says so as well: read as nobody when the tests run as
+// root, for whom every file is open.
+TEST(CodeBookLines, AFileClosedToItsUserSaysSo) {
+    Folder dir;
+    const std::string path = dir.Write("zeltan1.txt", "AB   Я покидаю судно\r\n");
+    tests_support::AsOrdinaryUser(dir.Root(), [&] {
+        ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+        ExpectNothingRead(path, false);
+        // Open to it again, the same file is read
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        EXPECT_TRUE(FindTwoLetterLine(path, "AB").line);
+    });
 }
 
 // ---------------------------------------------------------------- one-letter look-up
@@ -118,9 +148,9 @@ TEST(CodeBookOneLetter, SearchesTheFirst26LinesOnly) {
         SCOPED_TRACE(r.fillersBefore);
         Folder dir;
         const std::string path = dir.Write("1bukva.txt", Filler(r.fillersBefore) + "zulu Мне нужен буксир\r\n");
-        EXPECT_EQ(FindOneLetterLine(path, "zulu").has_value(), r.found);
+        EXPECT_EQ(FindOneLetterLine(path, "zulu").line.has_value(), r.found);
         // The listing has every line
-        EXPECT_EQ(ReadLines(path).size(), static_cast<std::size_t>(r.fillersBefore + 1));
+        EXPECT_EQ(ReadLines(path).pieces.size(), static_cast<std::size_t>(r.fillersBefore + 1));
     }
 }
 
@@ -173,13 +203,13 @@ TEST(CodeBookSignals, BoundsOfTheGeneralAndMedicalSections) {
         SCOPED_TRACE(r.what);
         Folder dir;
         const std::string last = dir.Write("last.txt", Filler(r.bound - 1) + "ZZ9  Последний\r\nZZ8  Дальше\r\n");
-        EXPECT_TRUE(FindThreeCharLine(last, "ZZ9", r.bound));
-        EXPECT_FALSE(FindThreeCharLine(last, "ZZ8", r.bound));
+        EXPECT_TRUE(FindThreeCharLine(last, "ZZ9", r.bound).line);
+        EXPECT_FALSE(FindThreeCharLine(last, "ZZ8", r.bound).line);
     }
     Folder dir;
     const std::string general = dir.Write("zeltan1.txt", Filler(kGeneralLines - 1) + "ZZ   Последний\r\nZY   Дальше\r\n");
-    EXPECT_TRUE(FindTwoLetterLine(general, "ZZ"));
-    EXPECT_FALSE(FindTwoLetterLine(general, "ZY"));
+    EXPECT_TRUE(FindTwoLetterLine(general, "ZZ").line);
+    EXPECT_FALSE(FindTwoLetterLine(general, "ZY").line);
 }
 
 // A look-up reads past a line of a megabyte and keeps only what it can show.
@@ -187,13 +217,13 @@ TEST(CodeBookSignals, AMegabyteLineIsReadPastAndCut) {
     Folder dir;
     const std::string path =
         dir.Write("zeltan1.txt", "AA   " + std::string(1 << 20, 'a') + "\r\nAB   Найден\r\nAC1  " + std::string(1 << 20, 'c'));
-    const auto ab = FindTwoLetterLine(path, "AB");
+    const auto ab = FindTwoLetterLine(path, "AB").line;
     ASSERT_TRUE(ab);
     EXPECT_EQ(TwoLetterMeaning(*ab, 2), "Найден");
-    const auto aa = FindTwoLetterLine(path, "AA");
+    const auto aa = FindTwoLetterLine(path, "AA").line;
     ASSERT_TRUE(aa);
     EXPECT_LE(aa->size(), 2 + 2 + kSignalShown);
-    const auto ac1 = FindThreeCharLine(path, "AC1", kGeneralLines);
+    const auto ac1 = FindThreeCharLine(path, "AC1", kGeneralLines).line;
     ASSERT_TRUE(ac1);
     EXPECT_EQ(ThreeCharMeaning(*ac1), std::string(kSignalShown, 'c'));
 }
@@ -202,25 +232,25 @@ TEST(CodeBookSignals, AMegabyteLineIsReadPastAndCut) {
 TEST(CodeBookListings, AMegabyteLineOrItemIsCut) {
     Folder dir;
     const std::string path = dir.Write("1bukva.txt", std::string(1 << 20, 'a') + "\r\nbravo\r\n");
-    EXPECT_EQ(ReadLines(path), (Lines{std::string(kListedLine, 'a'), "bravo"}));
+    EXPECT_EQ(ReadLines(path).pieces, (Lines{std::string(kListedLine, 'a'), "bravo"}));
     const std::string table = dir.Write("tabl1.txt", "\"" + std::string(1 << 20, 'q') + "\",c\r\nконец\r\n");
-    EXPECT_EQ(ReadTableItems(table), (Lines{std::string(kListedLine, 'q'), "c", "конец"}));
+    EXPECT_EQ(ReadTableItems(table).pieces, (Lines{std::string(kListedLine, 'q'), "c", "конец"}));
 }
 
 // No more lines or items are listed than a person reads through, however many the
 // file holds.
 TEST(CodeBookListings, ListingsStopAtTheirLimits) {
     Folder dir;
-    EXPECT_EQ(ReadLines(dir.Write("many.txt", Filler(2 * kListedLines))).size(), kListedLines);
+    EXPECT_EQ(ReadLines(dir.Write("many.txt", Filler(2 * kListedLines))).pieces.size(), kListedLines);
     std::string longLines;
     for (int k = 0; k < 200; ++k) longLines += std::string(kListedLine, 'w') + "\r\n";
-    EXPECT_EQ(ReadLines(dir.Write("long.txt", longLines)).size(), kListedText / kListedLine);
+    EXPECT_EQ(ReadLines(dir.Write("long.txt", longLines)).pieces.size(), kListedText / kListedLine);
     std::string items;
     for (std::size_t k = 0; k < 2 * kListedLines; ++k) items += "b,";
-    const Lines read = ReadTableItems(dir.Write("tabl1.txt", items + "\r\nконец\r\n"));
+    const Lines read = ReadTableItems(dir.Write("tabl1.txt", items + "\r\nконец\r\n")).pieces;
     EXPECT_EQ(read, Lines(kListedLines, "b"));
     // A table within the limits is listed whole
-    EXPECT_EQ(ReadTableItems(dir.Write("tabl2.txt", "a,b\r\n\r\nc\r\n")), (Lines{"a", "b", "", "c"}));
+    EXPECT_EQ(ReadTableItems(dir.Write("tabl2.txt", "a,b\r\n\r\nc\r\n")).pieces, (Lines{"a", "b", "", "c"}));
 }
 
 // ---------------------------------------------------------------- tables
@@ -250,7 +280,7 @@ TEST(CodeBookTables, ItemsOfALine) {
 TEST(CodeBookTables, ItemsOfAFile) {
     Folder dir;
     const std::string path = dir.Write("tabl1.txt", "ТАБЛИЦА I\r\n\r\n\"0, 1\",Ноль\r\nконец");
-    EXPECT_EQ(ReadTableItems(path), (Lines{"ТАБЛИЦА I", "", "0, 1", "Ноль", "конец"}));
+    EXPECT_EQ(ReadTableItems(path).pieces, (Lines{"ТАБЛИЦА I", "", "0, 1", "Ноль", "конец"}));
 }
 
 }  // namespace

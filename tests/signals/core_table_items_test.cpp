@@ -32,7 +32,7 @@ TEST(TableItems, TheWholeFileInOrder) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(Cp1251Bytes(TableFixtureLines()));
     f.close();
-    EXPECT_EQ(codebook::ReadTableItems(QFile::encodeName(path).toStdString()), Bytes(TableFixtureItems()));
+    EXPECT_EQ(codebook::ReadTableItems(QFile::encodeName(path).toStdString()).pieces, Bytes(TableFixtureItems()));
 }
 
 }  // namespace

@@ -254,11 +254,13 @@ TEST_F(Decoding, PicksByCodeRunThePickSteps) {
 
 // ---------------------------------------------------------------- bad code books
 
-// Whatever is wrong with the files, a look-up ends with its not-found outcome.
-TEST(DecodingBadFiles, NotFoundOutcomes) {
+// Whatever is wrong with the files, a look-up ends with its not-found outcome when it
+// read its file, and names the file when it could not.
+TEST(DecodingBadFiles, NotFoundOrUnreadableOutcomes) {
     struct Row {
         const char* what;
         std::function<void(const ProgramFolder&)> spoil;
+        bool readable = false;
     };
     const Row rows[] = {
         {"no Data folder", [](const ProgramFolder& p) { QDir(p.DataPath()).removeRecursively(); }},
@@ -286,7 +288,8 @@ TEST(DecodingBadFiles, NotFoundOutcomes) {
         {"empty files",
          [](const ProgramFolder& p) {
              for (const char* n : {"1bukva.txt", "zeltan1.txt", "medic.txt"}) p.Write(QLatin1String(n), {});
-         }},
+         },
+         true},
         {"bytes that are not text",
          [](const ProgramFolder& p) {
              for (const char* n : {"1bukva.txt", "zeltan1.txt", "medic.txt"}) {
@@ -296,7 +299,8 @@ TEST(DecodingBadFiles, NotFoundOutcomes) {
                  for (int k = 0; k < 4096; ++k) junk += char((k * 37) % 256);
                  f.write(junk);
              }
-         }},
+         },
+         true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -305,26 +309,29 @@ TEST(DecodingBadFiles, NotFoundOutcomes) {
         WriteCodeBook(folder);
         r.spoil(folder);
         Form1& f = ShownWindow();
+        auto outcome = [&](const QString& notFound, const char* file) {
+            return r.readable ? notFound : zeltan::CodeBookUnreadable(file);
+        };
         Pick(f.Combo1, Flag('A'));
-        EXPECT_EQ(f.Text1.Text(), QString());
+        EXPECT_EQ(f.Text1.Text(), outcome(QString(), "1bukva.txt"));
         EXPECT_EQ(ShownFlag(f, f.Picture1), Flag('A'));
         rt::testing::ClickButton(f.Command10);
         Pick(f.Combo2, Flag('A'));
         Pick(f.Combo3, Flag('C'));
-        EXPECT_EQ(f.Text1.Text(), zeltan::kNoSuchSignal);
+        EXPECT_EQ(f.Text1.Text(), outcome(zeltan::kNoSuchSignal, "zeltan1.txt"));
         Pick(f.Combo4, Flag('1'));
-        EXPECT_EQ(f.Text1.Text(), zeltan::kNoSuchSignal);
+        EXPECT_EQ(f.Text1.Text(), outcome(zeltan::kNoSuchSignal, "zeltan1.txt"));
         rt::testing::ClickButton(f.Command11);
         Pick(f.Combo2, Flag('M'));
         Pick(f.Combo5, Flag('A'));
         Pick(f.Combo6, Flag('A'));
-        EXPECT_EQ(f.Text1.Text(), zeltan::kNoSuchSignal);
+        EXPECT_EQ(f.Text1.Text(), outcome(zeltan::kNoSuchSignal, "medic.txt"));
         EXPECT_TRUE(h.world.boxes.empty());
     }
 }
 
 // A look-up shows only what it read in this pick: a file changed between two picks
-// gives the new meaning, a file gone the not-found outcome.
+// gives the new meaning, a file gone no meaning but the file named.
 TEST_F(Decoding, EveryPickReadsTheFileAgain) {
     General();
     Pick(f().Combo2, Flag('A'));
@@ -335,7 +342,7 @@ TEST_F(Decoding, EveryPickReadsTheFileAgain) {
     EXPECT_EQ(f().Text1.Text(), QStringLiteral("Изменённый смысл"));
     QFile::remove(folder.DataPath(QStringLiteral("zeltan1.txt")));
     Pick(f().Combo3, Flag('A'));
-    EXPECT_EQ(f().Text1.Text(), zeltan::kNoSuchSignal);
+    EXPECT_EQ(f().Text1.Text(), zeltan::CodeBookUnreadable("zeltan1.txt"));
     EXPECT_TRUE(f().foundLine.isEmpty());
 }
 

@@ -30,8 +30,9 @@ QColor Expected(C c) {
 
 // The flags as the International Code of Signals shows them, after the public plates
 // (the signal-flags drawings): layers painted one over the other in a nominal box of
-// 240 x 180 units (360 x 180 for the pennants), hoist at the left. A disc stays round
-// in a stretched picture, its radius measured on the height.
+// the flag's own proportions, 240 x 180 units for the letter flags and the substitutes,
+// 540 x 180 for the long tapering pennants, hoist at the left. A picture shows the box
+// scaled to fit, centred; it is never stretched.
 struct Layer {
     enum Kind { Polygon, Circle } kind;
     std::vector<QPointF> points;  // the polygon; for a circle its centre
@@ -52,11 +53,11 @@ Layer Round(double u, double v, double r, C c) { return {Layer::Circle, {{u, v}}
 
 const std::vector<QPointF> kRectangle = {{0, 0}, {240, 0}, {240, 180}, {0, 180}};
 const std::vector<QPointF> kSwallowTail = {{0, 0}, {240, 0}, {180, 90}, {240, 180}, {0, 180}};
-const std::vector<QPointF> kPennant = {{0, 0}, {360, 60}, {360, 120}, {0, 180}};
+const std::vector<QPointF> kPennant = {{0, 0}, {540, 60}, {540, 120}, {0, 180}};
 const std::vector<QPointF> kTriangle = {{0, 0}, {240, 90}, {0, 180}};
 
 Design Flag(std::vector<Layer> layers) { return {240, kRectangle, std::move(layers)}; }
-Design Pennant(std::vector<Layer> layers) { return {360, kPennant, std::move(layers)}; }
+Design Pennant(std::vector<Layer> layers) { return {540, kPennant, std::move(layers)}; }
 Design Substitute(std::vector<Layer> layers) { return {240, kTriangle, std::move(layers)}; }
 
 std::vector<Layer> Saltire(C field, C cross) {
@@ -64,8 +65,9 @@ std::vector<Layer> Saltire(C field, C cross) {
             Poly({{0, 0}, {30, 0}, {240, 157.5}, {240, 180}, {210, 180}, {0, 22.5}}, cross),
             Poly({{210, 0}, {240, 0}, {240, 22.5}, {30, 180}, {0, 180}, {0, 157.5}}, cross)};
 }
-std::vector<Layer> Cross(double width, C field, C cross) {
-    return {Block(0, 0, width, 180, field), Block(102, 0, 138, 180, cross), Block(0, 72, width, 108, cross)};
+// The upright through `mid`: the middle of a flag, a quarter of a pennant's length.
+std::vector<Layer> Cross(double width, double mid, C field, C cross) {
+    return {Block(0, 0, width, 180, field), Block(mid - 18, 0, mid + 18, 180, cross), Block(0, 72, width, 108, cross)};
 }
 std::vector<Layer> Chequers() {
     std::vector<Layer> l{Block(0, 0, 240, 180, W)};
@@ -104,29 +106,30 @@ const std::vector<Design> kDesigns = {
     /* O */ Flag({Poly({{0, 0}, {240, 180}, {0, 180}}, Y), Poly({{0, 0}, {240, 0}, {240, 180}}, R)}),
     /* P */ Flag({Block(0, 0, 240, 180, B), Block(60, 45, 180, 135, W)}),
     /* Q */ Flag({Block(0, 0, 240, 180, Y)}),
-    /* R */ Flag(Cross(240, R, Y)),
+    /* R */ Flag(Cross(240, 120, R, Y)),
     /* S */ Flag({Block(0, 0, 240, 180, W), Block(60, 45, 180, 135, B)}),
     /* T */ Flag({Block(0, 0, 80, 180, R), Block(80, 0, 160, 180, W), Block(160, 0, 240, 180, B)}),
     /* U */ Flag({Block(0, 0, 240, 180, W), Block(0, 0, 120, 90, R), Block(120, 90, 240, 180, R)}),
     /* V */ Flag(Saltire(W, R)),
     /* W */ Flag({Block(0, 0, 240, 180, B), Block(40, 30, 200, 150, W), Block(80, 60, 160, 120, R)}),
-    /* X */ Flag(Cross(240, W, B)),
+    /* X */ Flag(Cross(240, 120, W, B)),
     /* Y */ Flag(Yankee()),
     /* Z */ Flag({Poly({{120, 90}, {0, 0}, {240, 0}}, Y), Poly({{120, 90}, {240, 0}, {240, 180}}, B),
                   Poly({{120, 90}, {240, 180}, {0, 180}}, R), Poly({{120, 90}, {0, 180}, {0, 0}}, K)}),
-    /* 1 */ Pennant({Block(0, 0, 360, 180, W), Round(120, 90, 45, R)}),
-    /* 2 */ Pennant({Block(0, 0, 360, 180, B), Round(120, 90, 45, W)}),
-    /* 3 */ Pennant({Block(0, 0, 105, 180, R), Block(105, 0, 210, 180, W), Block(210, 0, 360, 180, B)}),
-    /* 4 */ Pennant(Cross(360, R, W)),
-    /* 5 */ Pennant({Block(0, 0, 150, 180, Y), Block(150, 0, 360, 180, B)}),
-    /* 6 */ Pennant({Block(0, 0, 360, 90, K), Block(0, 90, 360, 180, W)}),
-    /* 7 */ Pennant({Block(0, 0, 360, 90, Y), Block(0, 90, 360, 180, R)}),
-    /* 8 */ Pennant(Cross(360, W, R)),
-    /* 9 */ Pennant({Block(0, 0, 150, 90, W), Block(150, 0, 360, 90, K), Block(0, 90, 150, 180, R),
-                     Block(150, 90, 360, 180, Y)}),
-    /* 0 */ Pennant({Block(0, 0, 105, 180, Y), Block(105, 0, 210, 180, R), Block(210, 0, 360, 180, Y)}),
-    /* answering */ Pennant({Block(0, 0, 72, 180, R), Block(72, 0, 144, 180, W), Block(144, 0, 216, 180, R),
-                             Block(216, 0, 288, 180, W), Block(288, 0, 360, 180, R)}),
+    // The disc of 1 and 2 and the cross of 4 and 8 a quarter of the length from the hoist
+    /* 1 */ Pennant({Block(0, 0, 540, 180, W), Round(135, 90, 45, R)}),
+    /* 2 */ Pennant({Block(0, 0, 540, 180, B), Round(135, 90, 45, W)}),
+    /* 3 */ Pennant({Block(0, 0, 157.5, 180, R), Block(157.5, 0, 315, 180, W), Block(315, 0, 540, 180, B)}),
+    /* 4 */ Pennant(Cross(540, 135, R, W)),
+    /* 5 */ Pennant({Block(0, 0, 225, 180, Y), Block(225, 0, 540, 180, B)}),
+    /* 6 */ Pennant({Block(0, 0, 540, 90, K), Block(0, 90, 540, 180, W)}),
+    /* 7 */ Pennant({Block(0, 0, 540, 90, Y), Block(0, 90, 540, 180, R)}),
+    /* 8 */ Pennant(Cross(540, 135, W, R)),
+    /* 9 */ Pennant({Block(0, 0, 225, 90, W), Block(225, 0, 540, 90, K), Block(0, 90, 225, 180, R),
+                     Block(225, 90, 540, 180, Y)}),
+    /* 0 */ Pennant({Block(0, 0, 157.5, 180, Y), Block(157.5, 0, 315, 180, R), Block(315, 0, 540, 180, Y)}),
+    /* answering */ Pennant({Block(0, 0, 108, 180, R), Block(108, 0, 216, 180, W), Block(216, 0, 324, 180, R),
+                             Block(324, 0, 432, 180, W), Block(432, 0, 540, 180, R)}),
     /* 1st substitute */ Substitute({Block(0, 0, 240, 180, B), Poly({{0, 37.5}, {140, 90}, {0, 142.5}}, Y)}),
     /* 2nd substitute */ Substitute({Block(0, 0, 100, 180, B), Block(100, 0, 240, 180, W)}),
     /* 3rd substitute */ Substitute({Block(0, 0, 240, 60, W), Block(0, 60, 240, 120, K), Block(0, 120, 240, 180, W)}),
@@ -141,7 +144,14 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
     return std::hypot(d.x(), d.y());
 }
 
-// A design at a picture's size, in pixels.
+// Where a design stands in a picture: scaled to fit, centred.
+QRectF Place(const Design& d, QSize size) {
+    const double scale = std::min(size.width() / d.width, size.height() / 180.0);
+    const double w = d.width * scale, h = 180 * scale;
+    return QRectF((size.width() - w) / 2, (size.height() - h) / 2, w, h);
+}
+
+// A design in a picture, in pixels.
 struct Scaled {
     struct Shape {
         QPolygonF polygon;  // empty for a circle
@@ -153,15 +163,16 @@ struct Scaled {
     std::vector<Shape> shapes;
 
     Scaled(const Design& d, QSize size) {
-        const double sx = size.width() / d.width, sy = size.height() / 180.0;
-        auto px = [&](QPointF q) { return QPointF(q.x() * sx, q.y() * sy); };
+        const QRectF place = Place(d, size);
+        const double k = place.width() / d.width;  // pixels to a unit
+        auto px = [&](QPointF q) { return place.topLeft() + q * k; };
         for (QPointF q : d.outline) outline << px(q);
         for (const Layer& l : d.layers) {
             Shape s;
             s.colour = l.colour;
             if (l.kind == Layer::Circle) {
                 s.centre = px(l.points[0]);
-                s.radius = l.radius * sy;
+                s.radius = l.radius * k;
             } else {
                 for (QPointF q : l.points) s.polygon << px(q);
             }
@@ -199,7 +210,7 @@ struct Scaled {
 TEST(FlagPictures, EveryFlagAsThePlatesDrawIt) {
     ASSERT_EQ(kDesigns.size(), static_cast<std::size_t>(flags::kFlagCount));
     constexpr double kClear = 2.0;  // pixels from an edge: its antialiasing and the outline's line
-    for (const QSize size : {QSize(70, 45) /* a display box's inside */, QSize(240, 180)}) {
+    for (const QSize size : {QSize(70, 45) /* a display box's inside */, QSize(240, 180), QSize(540, 180), QSize(60, 90)}) {
         for (int i = 0; i < flags::kFlagCount; ++i) {
             SCOPED_TRACE(testing::Message() << flags::kFlags[i].letterEntry << " at " << size.width() << "x"
                                             << size.height());
@@ -222,6 +233,48 @@ TEST(FlagPictures, EveryFlagAsThePlatesDrawIt) {
                 }
             EXPECT_EQ(wrong, 0);
             EXPECT_GT(checked, size.width() * size.height() / 3);  // a good part of the picture
+        }
+    }
+}
+
+// Each flag keeps its own proportions in any box, centred: the letter flags and the
+// substitutes 4 : 3, the pennants long, three times their hoist; the hoist, the flag's
+// full height, at the left.
+TEST(FlagPictures, EachInItsOwnProportionsCentredInItsBox) {
+    for (const QSize size : {QSize(70, 45), QSize(240, 180), QSize(45, 70)}) {
+        for (int i = 0; i < flags::kFlagCount; ++i) {
+            const flags::Outline outline = flags::kFlags[i].outline;
+            SCOPED_TRACE(testing::Message() << flags::kFlags[i].letterEntry << " in " << size.width() << "x"
+                                            << size.height());
+            const QImage img = zeltan::DrawFlag(i, size);
+            // The painted pixels' bounds, and how much of a column is painted
+            int left = size.width(), right = -1, top = size.height(), bottom = -1;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (img.pixelColor(x, y).alpha() > 0) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            ASSERT_GE(right, left);
+            auto painted = [&](int x) {
+                int n = 0;
+                for (int y = top; y <= bottom; ++y) n += img.pixelColor(x, y).alpha() > 0;
+                return n;
+            };
+            const int w = right - left + 1, h = bottom - top + 1;
+            const double aspect = outline == flags::Outline::Pennant ? 3.0 : 4.0 / 3.0;
+            EXPECT_NEAR(w, h * aspect, 1.5 * aspect);
+            EXPECT_TRUE(w == size.width() || h == size.height()) << w << "x" << h;
+            EXPECT_LE(std::abs(left - (size.width() - 1 - right)), 1);
+            EXPECT_LE(std::abs(top - (size.height() - 1 - bottom)), 1);
+            EXPECT_EQ(painted(left), h);
+            const int fly = painted(right);
+            switch (outline) {
+            case flags::Outline::Rectangle: EXPECT_EQ(fly, h); break;
+            case flags::Outline::SwallowTail: EXPECT_LT(fly, h * 3 / 4); break;  // the notch
+            case flags::Outline::Pennant: EXPECT_NEAR(fly, h / 3.0, 2); break;  // a third of the hoist
+            case flags::Outline::Triangle: EXPECT_LE(fly, 3); break;             // the point
+            }
         }
     }
 }

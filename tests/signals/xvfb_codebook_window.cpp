@@ -144,16 +144,18 @@ TEST_F(RealWindow, GeneralSignalAndItsFlags) {
     const Row rows[] = {
         {&f().Picture1, 0.2, 0.5, Colour::White}, {&f().Picture1, 0.6, 0.2, Colour::Blue},
         {&f().Picture2, 0.5, 0.1, Colour::Blue},  {&f().Picture2, 0.5, 0.5, Colour::Red},
-        {&f().Picture2, 0.5, 0.3, Colour::White}, {&f().Picture3, 0.3, 0.5, Colour::Red},
-        {&f().Picture3, 0.05, 0.1, Colour::White},
+        {&f().Picture2, 0.5, 0.3, Colour::White}, {&f().Picture3, 0.25, 0.5, Colour::Red},
+        {&f().Picture3, 0.05, 0.5, Colour::White}, {&f().Picture3, 0.6, 0.5, Colour::White},
     };
     for (const Row& r : rows)
         EXPECT_EQ(OnScreen(screen, *r.box, r.x, r.y).rgb(), FlagColour(r.colour).rgb())
             << "at " << r.x << ", " << r.y;
-    // Outside the swallow-tail and the pennant the box's own colour shows
+    // Around the flags, each in its own proportions and centred, the box's own colour
+    // shows: beside the letter flags, above and below the long pennant
     const QColor back = rt::ToQColor(rt::GetSysColor(rt::COLOR_INACTIVECAPTIONTEXT));
-    EXPECT_EQ(OnScreen(screen, f().Picture1, 0.97, 0.5).rgb(), back.rgb());
-    EXPECT_EQ(OnScreen(screen, f().Picture3, 0.97, 0.1).rgb(), back.rgb());
+    for (const Row& r : {Row{&f().Picture1, 0.97, 0.5}, Row{&f().Picture1, 0.02, 0.5}, Row{&f().Picture2, 0.02, 0.5},
+                         Row{&f().Picture3, 0.25, 0.1}, Row{&f().Picture3, 0.25, 0.9}, Row{&f().Picture3, 0.97, 0.1}})
+        EXPECT_EQ(OnScreen(screen, *r.box, r.x, r.y).rgb(), back.rgb()) << "at " << r.x << ", " << r.y;
 }
 
 TEST_F(RealWindow, MedicalSignal) {
@@ -240,6 +242,18 @@ TEST_F(RealWindow, TableAndOneLetterList) {
     ASSERT_TRUE(f().Text1.Text().startsWith(QStringLiteral("alfa")));
     ExpectLaidOut(f(), "one-letter list");
     Save(Screen(), QStringLiteral("zeltan_one_letter"));
+}
+
+// A code-book file that cannot be read is named in the output box, whole in view.
+TEST_F(RealWindow, AFileThatCannotBeReadIsNamed) {
+    QFile::remove(folder.DataPath(QStringLiteral("zeltan1.txt")));
+    rt::testing::ClickButton(f().Command10);
+    rt::testing::Pick(f().Combo2, Flag('A'));
+    rt::testing::Pick(f().Combo3, Flag('C'));
+    ASSERT_EQ(f().Text1.Text(), zeltan::CodeBookUnreadable("zeltan1.txt"));
+    ExpectLaidOut(f(), "file not read");
+    Save(Screen(), QStringLiteral("zeltan_file_not_read"));
+    EXPECT_EQ(f().Text1.verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(RealWindow, WithTheAboutBox) {

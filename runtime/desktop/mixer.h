@@ -20,7 +20,8 @@ struct Library {
     decltype(&::Mix_Init) Mix_Init;
     decltype(&::Mix_OpenAudio) Mix_OpenAudio;
     decltype(&::Mix_CloseAudio) Mix_CloseAudio;
-    decltype(&::Mix_LoadMUS) Mix_LoadMUS;
+    decltype(&::SDL_RWFromFP) SDL_RWFromFP;
+    decltype(&::Mix_LoadMUSType_RW) Mix_LoadMUSType_RW;
     decltype(&::Mix_FreeMusic) Mix_FreeMusic;
     decltype(&::Mix_PlayMusic) Mix_PlayMusic;
     decltype(&::Mix_HaltMusic) Mix_HaltMusic;

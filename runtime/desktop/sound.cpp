@@ -3,10 +3,14 @@
 #include <QMetaObject>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 #include "desktop.h"
 #include "first_frame.h"
@@ -14,6 +18,7 @@
 #include "forms/msgbox.h"
 #include "mixer.h"
 #include "system/files.h"
+#include "system/regular_file.h"
 
 namespace rt {
 
@@ -37,34 +42,52 @@ void Fail(const QString& text) {
         app, [text] { Dispatch([&] { MsgBox(text, vbExclamation, kBoxTitle); }); }, Qt::QueuedConnection);
 }
 
-quint32 BigEndian(const QByteArray& d, qint64 at, int bytes) {
-    quint32 v = 0;
-    for (int i = 0; i < bytes; ++i) v = v << 8 | static_cast<uchar>(d[at + i]);
+// The largest tunes played. A MIDI file is taken whole by the synthesizer, which keeps
+// every event of it; the other kinds are decoded as they are read.
+constexpr std::uint64_t kMaxMidiBytes = 4u << 20;
+constexpr std::uint64_t kMaxTuneBytes = 256u << 20;
+
+std::uint32_t BigEndian(const unsigned char* d, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | d[i];
     return v;
 }
 
 // A standard MIDI file whole: its header chunk, then chunks that each fit in the file,
 // as many tracks among them as the header names. The synthesizer takes a damaged
-// one without a word and plays nothing.
-bool IsWholeMidi(const QByteArray& d) {
-    if (d.size() < 14 || !d.startsWith("MThd")) return false;
-    const quint32 headerLength = BigEndian(d, 4, 4);
-    const quint32 tracks = BigEndian(d, 10, 2);
+// one without a word and plays nothing. Only the chunks' headers are read.
+bool IsWholeMidi(RegularFile& file) {
+    const std::uint64_t size = file.Size();
+    unsigned char d[14];
+    if (file.ReadAt(0, reinterpret_cast<char*>(d), 14) != 14 || std::memcmp(d, "MThd", 4) != 0) return false;
+    const std::uint32_t headerLength = BigEndian(d + 4, 4);
+    const std::uint32_t tracks = BigEndian(d + 10, 2);
     if (headerLength < 6 || tracks == 0) return false;
-    qint64 at = 8 + static_cast<qint64>(headerLength);
-    quint32 found = 0;
-    while (at + 8 <= d.size()) {
-        const qint64 length = BigEndian(d, at + 4, 4);
-        if (at + 8 + length > d.size()) return false;
-        if (d.mid(at, 4) == "MTrk") ++found;
+    std::uint64_t at = 8 + std::uint64_t{headerLength};
+    std::uint32_t found = 0;
+    while (at + 8 <= size) {
+        if (file.ReadAt(at, reinterpret_cast<char*>(d), 8) != 8) return false;
+        const std::uint64_t length = BigEndian(d + 4, 4);
+        if (at + 8 + length > size) return false;
+        if (std::memcmp(d, "MTrk", 4) == 0) ++found;
         at += 8 + length;
     }
-    return at == d.size() && found >= tracks;
+    return at == size && found >= tracks;
 }
 
 bool NamedAsMidi(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("mid") || suffix == QLatin1String("midi");
+}
+
+// The kind of music a name's extension tells, as the mixer guesses it from a file name;
+// otherwise the mixer tells it by the first bytes.
+Mix_MusicType TypeByName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("wav")) return MUS_WAV;
+    if (suffix == QLatin1String("mp3")) return MUS_MP3;
+    if (NamedAsMidi(path)) return MUS_MID;
+    return MUS_NONE;
 }
 
 // The sound device and the music playing on it. Every SDL call is made on the
@@ -101,16 +124,9 @@ public:
 
     // On the service's thread
     void Play(const QString& path, const QString& shown) {
-        if (!OpenAudio()) return Fail(QStringLiteral("Звуковое устройство недоступно."));
-        FreeMusic();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("Не удалось открыть файл.\n") + shown);
-        const QByteArray head = file.read(4);
-        if ((NamedAsMidi(path) || head == "MThd") && !IsWholeMidi(head + file.readAll()))
-            return Fail(QStringLiteral("Не удалось воспроизвести файл.\n") + shown);
-        file.close();
-        music_ = sdl_->Mix_LoadMUS(QFile::encodeName(path).constData());
-        if (!music_ || sdl_->Mix_PlayMusic(music_, 0) != 0) {
+        try {
+            PlayFile(path, shown);
+        } catch (const std::exception&) {  // memory the synthesizer or a box could not have
             FreeMusic();
             Fail(QStringLiteral("Не удалось воспроизвести файл.\n") + shown);
         }
@@ -150,7 +166,10 @@ private:
             jobs_.pop_front();
             busy_ = true;
             lock.unlock();
-            job();
+            try {
+                job();
+            } catch (...) {  // nothing leaves the service's thread
+            }
             lock.lock();
             busy_ = false;
             if (jobs_.empty()) idle_.notify_all();
@@ -176,6 +195,29 @@ private:
         sdl_->Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
         open_ = true;
         return true;
+    }
+
+    void PlayFile(const QString& path, const QString& shown) {
+        if (!OpenAudio()) return Fail(QStringLiteral("Звуковое устройство недоступно."));
+        FreeMusic();
+        RegularFile file(QFile::encodeName(path).toStdString());
+        if (!file.IsOpen()) return Fail(QStringLiteral("Не удалось открыть файл.\n") + shown);
+        char head[4] = {};
+        const bool midi = NamedAsMidi(path) || (file.ReadAt(0, head, 4) == 4 && std::memcmp(head, "MThd", 4) == 0);
+        if (file.Size() > (midi ? kMaxMidiBytes : kMaxTuneBytes))
+            return Fail(QStringLiteral("Файл слишком велик для воспроизведения.\n") + shown);
+        if (midi && !IsWholeMidi(file)) return Fail(QStringLiteral("Не удалось воспроизвести файл.\n") + shown);
+        // The music is read from the file checked here, not from whatever the path holds later
+        const int fd = file.Release();
+        FILE* stream = ::fdopen(fd, "rb");
+        if (!stream) ::close(fd);
+        SDL_RWops* source = stream ? sdl_->SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+        if (stream && !source) std::fclose(stream);
+        music_ = source ? sdl_->Mix_LoadMUSType_RW(source, TypeByName(path), 1) : nullptr;
+        if (!music_ || sdl_->Mix_PlayMusic(music_, 0) != 0) {
+            FreeMusic();
+            Fail(QStringLiteral("Не удалось воспроизвести файл.\n") + shown);
+        }
     }
 
     void FreeMusic() {

@@ -72,6 +72,7 @@ void Dispatch(const std::function<void()>& code) {
 }
 
 int Run(int argc, char** argv, const QString& name, const std::function<void()>& start) {
+    EndAtOnceWhileStartingUp();
     Application app(argc, argv);
     QApplication::setApplicationName(name);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -33,6 +33,9 @@ void SetEndHook(std::function<void()> hook);
 // signals before the first form loads; an empty ending sets the default back.
 void SetStopEnding(std::function<void()> ending);
 void CatchStopSignals();
+// Before the application exists: from now until an event loop first runs, a stop
+// signal ends the program at once (exit code 0). rt::Run begins with it.
+void EndAtOnceWhileStartingUp();
 // What the event loop does with a stop request (tests).
 void StopRequested();
 

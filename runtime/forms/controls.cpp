@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "keys.h"
 #include "system/error.h"
 #include "system/files.h"
+#include "system/regular_file.h"
 
 namespace rt {
 
@@ -610,9 +612,17 @@ void Image::SetPicture(const QPixmap& p) {
     update();
 }
 
+// A picture file is read whole before it is decoded: a regular file only, never waited
+// for (a pipe in its place would hold the program up before its window shows), and no
+// larger than a photograph of any screen.
 void Image::LoadPicture(const QString& path) {
+    constexpr std::uint64_t kMaxPictureBytes = 64u << 20;
+    RegularFile file(QFile::encodeName(NativePath(path)).toStdString(), kMaxPictureBytes);
+    QByteArray bytes(file.IsOpen() ? static_cast<qsizetype>(file.Size()) : 0, Qt::Uninitialized);
+    const std::ptrdiff_t read = file.Read(bytes.data(), bytes.size());
+    if (read >= 0) bytes.resize(read);
     QPixmap p;
-    if (!p.load(NativePath(path))) throw Error("cannot load picture: " + path.toStdString());
+    if (read < 0 || !p.loadFromData(bytes)) throw Error("cannot load picture: " + path.toStdString());
     SetPicture(p);
 }
 

@@ -51,12 +51,16 @@ int KeyAscii(const QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: return 0;  // moves the focus, types nothing
+    // Tab and Shift+Tab type their character where no control takes the focus on; with
+    // Ctrl, nothing
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return held ? 0 : 9;
     default: break;
     }
     if (held == Qt::ControlModifier) {
-        // Ctrl with a letter types its control code; with a digit or another key, nothing
-        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return e->key() - Qt::Key_A + 1;
+        // Ctrl with a letter or with one of [ \ ] ^ _ types its control code (1 to 31);
+        // with a digit or another key, nothing
+        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Underscore) return e->key() & 0x1F;
         return 0;
     }
     QString t = e->text();

@@ -14,8 +14,10 @@ enum VirtualKeys {
 // The virtual-key code of a key event (0 when it has none).
 int VirtualKey(const QKeyEvent* e);
 // The character code a key types (letters, digits, punctuation, Space, Enter, Esc,
-// Backspace, Ctrl with a letter); 0 for keys that type none, Alt with any key and Ctrl
-// with a digit or punctuation among them. Ctrl with Alt (AltGr) types as the layout says.
+// Backspace, Tab, Ctrl with a letter or with [ \ ] ^ _); 0 for keys that type none, Alt
+// with any key and Ctrl with a digit or other punctuation among them. Ctrl with Alt
+// (AltGr) types as the layout says. A Tab reaches a handler only where no control takes
+// the focus from it.
 int KeyAscii(const QKeyEvent* e);
 int ShiftOf(Qt::KeyboardModifiers m);
 // Alt held without Ctrl: the key is a command to the window and types nothing, in a

@@ -1,8 +1,12 @@
 // Stop signals on the event loop: the handler only writes a byte into a pipe, whose
-// reading end a socket notifier watches on the program's one thread.
+// reading end a socket notifier watches on the program's one thread. Before the loop
+// first runs nobody reads the pipe, and start-up may be held up (by a file, by the
+// display), so until then a stop ends the program at once.
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -17,8 +21,13 @@ namespace {
 
 std::function<void()> g_ending;
 int g_pipe[2] = {-1, -1};
+std::atomic<bool> g_startingUp{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void OnSignal(int) {
+    // Nothing to save yet, no window shown, the user's keyboard group not taken: the
+    // running-copy lock goes with the process
+    if (g_startingUp.load()) ::_exit(0);
     const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);  // a full pipe has a request waiting already
@@ -31,7 +40,20 @@ void Drain() {
     }
 }
 
+void CatchSignals() {
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+}
+
 }  // namespace
+
+void EndAtOnceWhileStartingUp() {
+    g_startingUp = true;
+    CatchSignals();
+}
 
 void SetStopEnding(std::function<void()> ending) { g_ending = std::move(ending); }
 
@@ -57,11 +79,9 @@ void CatchStopSignals() {
         Drain();
         StopRequested();
     });
-    struct sigaction action = {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+    CatchSignals();
+    // Whichever loop runs first (the program's, or a message box's during start-up)
+    if (g_startingUp) QTimer::singleShot(0, QCoreApplication::instance(), [] { g_startingUp = false; });
 }
 
 }  // namespace rt

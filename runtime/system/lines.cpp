@@ -1,10 +1,6 @@
 #include "lines.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rt {
 
@@ -13,21 +9,11 @@ constexpr std::size_t kChunk = 64 * 1024;
 constexpr char kCtrlZ = '\x1A';
 }  // namespace
 
-LineReader::LineReader(const std::string& path) {
-    // Not waiting for a writer (a pipe) nor taking a terminal; then a regular file only
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st;
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        fd_ = fd;
+LineReader::LineReader(const std::string& path) : file_(path) {
+    if (file_.IsOpen())
         buffer_.resize(kChunk);
-    } else {
-        if (fd >= 0) ::close(fd);
+    else
         done_ = true;
-    }
-}
-
-LineReader::~LineReader() {
-    if (fd_ >= 0) ::close(fd_);
 }
 
 // Refills the buffer; false when nothing more can be read (end, error, the size limit).
@@ -35,11 +21,7 @@ bool LineReader::Fill() {
     if (done_) return false;
     pos_ = end_ = 0;
     const std::size_t room = std::min(buffer_.size(), kMaxTextFileBytes - read_);
-    ssize_t n = 0;
-    if (room > 0) {
-        do n = ::read(fd_, buffer_.data(), room);
-        while (n < 0 && errno == EINTR);
-    }
+    const std::ptrdiff_t n = room > 0 ? file_.Read(buffer_.data(), room) : 0;
     if (n <= 0) {
         done_ = true;
         return false;

@@ -1,11 +1,14 @@
 // The window as designed, and its layout moved to screens of other sizes.
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <cmath>
+#include <unistd.h>
 
 #include "Form1.h"
 #include "calendar_support.h"
 #include "runtime/testing/testing.h"
+#include "tests/support/waiting_pipe.h"
 
 using calendar_test::Near;
 using rt::testing::Harness;
@@ -246,6 +249,39 @@ TEST(Loading, UnreadablePictureLeavesTheSeascape) {
     Form1& f = rt::form<Form1>();
     EXPECT_EQ(f.PctFon.Picture().size(), QSize(1680, 1260));
     EXPECT_EQ(h.world.ends, 0);
+}
+
+// What stands at the picture's place but is no picture file is not read, and a pipe is
+// not waited for: the window loads at once over the built-in seascape.
+TEST(Loading, APictureThatIsNoFileIsNotWaitedFor) {
+    const std::pair<const char*, std::function<void(const QString&)>> places[] = {
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }},
+        {"a link to an endless device",
+         [](const QString& path) { ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(path).constData()), 0); }},
+        {"a sparse file of two gigabytes",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(qint64(2) << 30));
+         }},
+    };
+    for (const auto& [what, put] : places) {
+        SCOPED_TRACE(what);
+        Harness h;
+        Deck deck({{QStringLiteral("Data/.keep"), {}}});
+        put(QStringLiteral("Data/1.jpg"));
+        Form1& f = rt::form<Form1>();
+        EXPECT_EQ(f.PctFon.Picture().size(), QSize(1680, 1260));
+        EXPECT_EQ(h.world.ends, 0);
+    }
+    SCOPED_TRACE("a pipe with no writer");
+    Harness h;
+    Deck deck({{QStringLiteral("Data/.keep"), {}}});
+    WaitingPipe pipe(QStringLiteral("Data/1.jpg"));
+    ASSERT_TRUE(pipe.Made());
+    Form1& f = rt::form<Form1>();
+    EXPECT_EQ(f.PctFon.Picture().size(), QSize(1680, 1260));
+    EXPECT_EQ(pipe.LetGo(), 0) << "the load waited for a writer";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "runtime/system/files.h"
 #include "runtime/system/random.h"
 #include "runtime/testing/testing.h"
+#include "tests/support/waiting_pipe.h"
 #include "tests/support/wav.h"
 
 using rt::testing::Harness;
@@ -97,6 +98,83 @@ TEST(Music, DamagedFileShowsTheSoundServiceBoxAndTheProgramRunsOn) {
     EXPECT_EQ(f.Label12.Caption(), QStringLiteral("12:00:01"));
 }
 
+// A tune of `bytes` in all: the shipped one, then a chunk of its own kind that the
+// synthesizer passes over (zeros, sparse on the disk) filling the rest.
+void PutPaddedTune(const QString& path, qint64 bytes) {
+    const QByteArray tune = ShippedTune();
+    const qint64 padding = bytes - tune.size() - 8;
+    QByteArray head = tune + "XPAD";
+    for (int shift = 24; shift >= 0; shift -= 8) head.append(char(padding >> shift));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(head), head.size());
+    ASSERT_TRUE(f.resize(bytes));
+}
+
+void PutSparse(const QString& path, qint64 bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(bytes));
+}
+
+// A MIDI tune plays up to 4 MiB (the synthesizer keeps all of it), another kind up to
+// 256 MiB; past that the service's box names the file, at once, and nothing is read.
+TEST(Music, ATunePastItsSizeIsRefusedWithTheBox) {
+    const QString tooLarge = QStringLiteral("Файл слишком велик для воспроизведения.\n");
+    struct Row {
+        const char* what;
+        const char* name;
+        std::function<void(const QString&)> put;
+        QString prompt;  // empty: it plays
+    };
+    const Row rows[] = {
+        {"a tune of 4 MiB", "muzz.mid", [](const QString& p) { PutPaddedTune(p, 4 << 20); }, QString()},
+        {"a byte more", "muzz.mid", [](const QString& p) { PutPaddedTune(p, (4 << 20) + 1); }, tooLarge},
+        {"a sparse MIDI file of 2 GiB", "muzz.mid", [](const QString& p) { PutSparse(p, qint64(2) << 30); }, tooLarge},
+        {"a sparse WAV of 2 GiB", "muzz.wav", [](const QString& p) { PutSparse(p, qint64(2) << 30); }, tooLarge},
+        {"MIDI by its first bytes", "muzz.mp3", [](const QString& p) { PutPaddedTune(p, (4 << 20) + 1); }, tooLarge},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Harness h;
+        Deck deck;
+        QDir().mkpath(QStringLiteral("muz"));
+        r.put(QStringLiteral("muz/") + QLatin1String(r.name));
+        if (!r.prompt.isEmpty()) h.world.answers.push_back(rt::vbOK);
+        Form1& f = Loaded();
+        EXPECT_EQ(f.musicFile, QStringLiteral("muz\\") + QLatin1String(r.name));
+        rt::WaitForSound();
+        rt::testing::Flush();
+        if (r.prompt.isEmpty()) {
+            EXPECT_TRUE(h.world.boxes.empty()) << h.world.boxes[0].prompt.toStdString();
+            continue;
+        }
+        ASSERT_EQ(h.world.boxes.size(), 1u);
+        EXPECT_EQ(h.world.boxes[0].title, kSoundTitle);
+        EXPECT_EQ(h.world.boxes[0].prompt, r.prompt + f.musicFile);
+        EXPECT_EQ(h.world.ends, 0);
+    }
+}
+
+// The service opens a tune when the command's turn comes: what the path holds then is
+// not waited for, though a file stood there when the command was given.
+TEST(Music, ATuneSwappedForAPipeIsNotWaitedFor) {
+    Harness h;
+    Deck deck({{QStringLiteral("muz/first.mid"), ShippedTune()}, {QStringLiteral("muz/muzz.wav"), SmallWav()}});
+    WaitingPipe pipe(deck.Path() + QStringLiteral("/muz/pipe"));
+    ASSERT_TRUE(pipe.Made());
+    h.world.answers.push_back(rt::vbOK);
+    // The first tune's instruments take a while to load: the second command waits behind it
+    ASSERT_TRUE(rt::MciExecute(QStringLiteral("play \"muz\\first.mid\"")));
+    ASSERT_TRUE(rt::MciExecute(QStringLiteral("play \"muz\\muzz.wav\"")));
+    ASSERT_TRUE(pipe.MoveTo(deck.Path() + QStringLiteral("/muz/muzz.wav")));
+    rt::WaitForSound();
+    rt::testing::Flush();
+    EXPECT_EQ(pipe.LetGo(), 0) << "the service waited for a writer";
+    ASSERT_EQ(h.world.boxes.size(), 1u);
+    EXPECT_EQ(h.world.boxes[0].prompt, QStringLiteral("Не удалось открыть файл.\nmuz\\muzz.wav"));
+}
+
 // ---------------------------------------------------------------- endings
 
 TEST(Ending, KeysThatTypeACharacterStopTheMusicTwiceAndEnd) {
@@ -115,6 +193,17 @@ TEST(Ending, KeysThatTypeACharacterStopTheMusicTwiceAndEnd) {
         {"a Cyrillic letter", Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ж"), true},
         {"Backspace", Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), true},
         {"Ctrl with a letter", Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"), true},
+        // Keys that type a control character, as Ctrl with a letter does
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), true},
+        {"Ctrl+I, the same character", Qt::Key_I, Qt::ControlModifier, QStringLiteral("\t"), true},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, QString(), true},
+        {"Ctrl with [", Qt::Key_BracketLeft, Qt::ControlModifier, QStringLiteral("\x1b"), true},
+        {"Ctrl with \\", Qt::Key_Backslash, Qt::ControlModifier, QStringLiteral("\x1c"), true},
+        {"Ctrl with ]", Qt::Key_BracketRight, Qt::ControlModifier, QStringLiteral("\x1d"), true},
+        {"Ctrl with ^ (Shift+6)", Qt::Key_AsciiCircum, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1e"), true},
+        {"Ctrl with _ (Shift+-)", Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1f"), true},
+        {"Ctrl+Tab, which types nothing", Qt::Key_Tab, Qt::ControlModifier, QString(), false},
+        {"Ctrl with @ (Shift+2), which types nothing", Qt::Key_At, Qt::ControlModifier | Qt::ShiftModifier, QString(), false},
         {"an arrow", Qt::Key_Left, Qt::NoModifier, QString(), false},
         {"a function key", Qt::Key_F5, Qt::NoModifier, QString(), false},
         {"Shift", Qt::Key_Shift, Qt::ShiftModifier, QString(), false},

@@ -11,8 +11,11 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <csignal>
+#include <sys/stat.h>
 
 #include "calendar_support.h"
+#include "deck.h"
 #include "displays.h"
 #include "gtest/gtest.h"
 #include "tests/support/two_starts.h"
@@ -174,6 +177,34 @@ TEST_F(RealScreen, KeysAndClicksEndItOnlyAsTheyShould) {
         X(Mouse(5, size_.height() - 5) << QStringLiteral("click") << QStringLiteral("1"));
         EXPECT_TRUE(s.EndsWithin(5000));
     }
+    {
+        // Tab types a character as Ctrl+I does: no control of the window takes the focus
+        Started s;
+        ASSERT_FALSE(s.Window().isEmpty());
+        X({QStringLiteral("windowfocus"), QStringLiteral("--sync"), s.Window()});
+        X({QStringLiteral("key"), QStringLiteral("Tab")});
+        EXPECT_TRUE(s.EndsWithin(5000));
+    }
+}
+
+// ---------------------------------------------------------------- a hostile folder
+
+// A pipe in place of the picture holds nothing up: the window shows over the built-in
+// seascape, a stop signal ends it, and the next start runs as the only copy.
+TEST(Picture, APipeInItsPlaceHoldsNothingUp) {
+    if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
+    Deck deck({{QStringLiteral("Data/.keep"), {}}, {QStringLiteral("muz/muzz.mid"), ShippedTune()}});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(deck.Path() + QStringLiteral("/Data/1.jpg")).constData(), 0600), 0);
+    QTemporaryDir locks;
+    {
+        two_starts::Program copy(kProgram, deck.Path(), locks);
+        ASSERT_EQ(two_starts::WaitForWindows(QStringLiteral("Form1")).size(), 1);
+        ASSERT_EQ(::kill(static_cast<pid_t>(copy.process.processId()), SIGTERM), 0);
+        ASSERT_TRUE(copy.process.waitForFinished(5000)) << "still running";
+        EXPECT_EQ(copy.process.exitCode(), 0);
+    }
+    two_starts::Program next(kProgram, deck.Path(), locks);
+    EXPECT_EQ(two_starts::WaitForWindows(QStringLiteral("Form1")).size(), 1);
 }
 
 // ---------------------------------------------------------------- the two displays

@@ -1,10 +1,12 @@
 // The sound service's box over the screensaver on a desktop with a window manager: the
 // screensaver's window owns it, so it stands above that window (which stays above the
 // others) in view, and the first key goes to the box that the user sees.
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include "deck.h"
 #include "gtest/gtest.h"
@@ -29,6 +31,20 @@ QRect Geometry(const QString& window) {
 
 void Key(const char* key) {
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)}), 0);
+}
+
+// The box is closed by the first key; the screensaver runs on and ends on the next one.
+void CloseTheBoxThenEnd(two_starts::Program& copy) {
+    Key("Return");
+    for (int waited = 0; waited < 5000 && !two_starts::WindowsNamed(kBoxTitle).isEmpty(); waited += 100)
+        QTest::qWait(100);
+    EXPECT_TRUE(two_starts::WindowsNamed(kBoxTitle).isEmpty());
+    QTest::qWait(300);
+    ASSERT_EQ(copy.process.state(), QProcess::Running);
+    Key("Escape");
+    EXPECT_TRUE(copy.process.waitForFinished(5000));
+    EXPECT_EQ(copy.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copy.process.exitCode(), 0);
 }
 
 TEST(SoundBox, UnderAWindowManagerItStandsAboveTheScreensaverAndTakesTheFirstKey) {
@@ -66,15 +82,29 @@ TEST(SoundBox, UnderAWindowManagerItStandsAboveTheScreensaverAndTakesTheFirstKey
     EXPECT_GT(grey, inner.width() * inner.height() / 2) << "box at " << box.x() << "," << box.y();
 
     // The first key closes the box; the screensaver runs on and takes the next one
-    Key("Return");
-    for (int waited = 0; waited < 5000 && !two_starts::WindowsNamed(kBoxTitle).isEmpty(); waited += 100)
-        QTest::qWait(100);
-    EXPECT_TRUE(two_starts::WindowsNamed(kBoxTitle).isEmpty());
-    QTest::qWait(300);
-    EXPECT_EQ(copy.process.state(), QProcess::Running);
-    Key("Escape");
-    EXPECT_TRUE(copy.process.waitForFinished(5000));
-    EXPECT_EQ(copy.process.exitCode(), 0);
+    CloseTheBoxThenEnd(copy);
+}
+
+// A tune of 2 GiB (sparse) where memory is short, as for a desktop's screensaver under
+// a limit: the service says it will not play it, and the program runs on.
+TEST(SoundBox, AHugeTuneIsRefusedAndTheProgramRunsOn) {
+    if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
+    window_manager::Openbox wm;
+    ASSERT_TRUE(wm.Running()) << "openbox is needed";
+    Deck deck({{QStringLiteral("muz/muzz.mid"), {}}});
+    {
+        QFile tune(deck.Path() + QStringLiteral("/muz/muzz.mid"));
+        ASSERT_TRUE(tune.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(tune.resize(qint64(2) << 30));
+    }
+    QTemporaryDir locks;
+    two_starts::Program copy(kProgram, deck.Path(), locks, {QStringLiteral("SDL_AUDIODRIVER=dummy")}, [] {
+        const rlimit room{rlim_t(1536) << 20, rlim_t(1536) << 20};
+        ::setrlimit(RLIMIT_AS, &room);
+    });
+    ASSERT_EQ(two_starts::WaitForWindows(QStringLiteral("Form1")).size(), 1);
+    ASSERT_EQ(two_starts::WaitForWindows(kBoxTitle).size(), 1) << "exit code " << copy.process.exitCode();
+    CloseTheBoxThenEnd(copy);
 }
 
 }  // namespace

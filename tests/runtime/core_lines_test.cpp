@@ -14,6 +14,7 @@
 #include "runtime/system/error.h"
 #include "runtime/system/files.h"
 #include "runtime/system/lines.h"
+#include "runtime/system/regular_file.h"
 #include "write_bytes.h"
 
 using namespace rt;
@@ -126,6 +127,55 @@ TEST(LineReader, OnlyRegularFilesAreRead) {
             EXPECT_THROW(f.Open(r.path, TextFile::Input), Error);
             EXPECT_TRUE(f.Eof());
         }
+    }
+}
+
+// The opening under the line reader, the pictures and the tunes: the size is told before
+// anything is read, and a file past the caller's limit is not opened at all.
+TEST(RegularFile, TellsTheSizeFirstAndRefusesWhatIsPastTheLimit) {
+    QTemporaryDir dir;
+    const QString small = WriteBytes(dir, "small.bin", "0123456789");
+    const QString big = dir.filePath("big.bin");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(2) << 30));  // sparse: nothing of it is on the disk
+    }
+    const QString fifo = dir.filePath("pipe.bin");
+    ASSERT_EQ(::mkfifo(Local(fifo).c_str(), 0600), 0);
+    struct Row {
+        const char* what;
+        QString path;
+        std::uint64_t limit;
+        bool open, tooLarge;
+        std::uint64_t size;
+    };
+    const Row rows[] = {
+        {"within the limit", small, 10, true, false, 10},
+        {"one byte past it", small, 9, false, true, 10},
+        {"no limit", small, RegularFile::kAnySize, true, false, 10},
+        {"two gigabytes against a megabyte", big, 1 << 20, false, true, std::uint64_t(2) << 30},
+        {"a pipe, not waited for", fifo, RegularFile::kAnySize, false, false, 0},
+        {"missing", dir.filePath("missing.bin"), RegularFile::kAnySize, false, false, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        RegularFile f(Local(r.path), r.limit);
+        EXPECT_EQ(f.IsOpen(), r.open);
+        EXPECT_EQ(f.TooLarge(), r.tooLarge);
+        EXPECT_EQ(f.Size(), r.size);
+        char bytes[16] = {};
+        if (!r.open) {
+            EXPECT_EQ(f.Read(bytes, sizeof bytes), -1);
+            continue;
+        }
+        // Reading at a place leaves the current place; reading on stops at the end
+        EXPECT_EQ(f.ReadAt(6, bytes, 8), 4);
+        EXPECT_EQ(std::string(bytes, 4), "6789");
+        EXPECT_EQ(f.Read(bytes, 3), 3);
+        EXPECT_EQ(std::string(bytes, 3), "012");
+        EXPECT_EQ(f.Read(bytes, sizeof bytes), 7);
+        EXPECT_EQ(f.Read(bytes, sizeof bytes), 0);
     }
 }
 

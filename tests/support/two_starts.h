@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace two_starts {
@@ -30,16 +31,19 @@ inline QStringList WaitForWindows(const QString& name, int ms = 10000) {
 }
 
 // A started program of the suite, ended when it goes out of scope. On the display,
-// unless `settings` (NAME=value each) choose otherwise.
+// unless `settings` (NAME=value each) choose otherwise; `inChild` runs in the new
+// process before the program (limits, say).
 class Program {
 public:
-    Program(const QString& path, const QString& folder, const QTemporaryDir& locks, const QStringList& settings = {}) {
+    Program(const QString& path, const QString& folder, const QTemporaryDir& locks, const QStringList& settings = {},
+            const std::function<void()>& inChild = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("RT_LOCK_DIR"), locks.path());
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         for (const QString& kv : settings) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(folder);
+        if (inChild) process.setChildProcessModifier(inChild);
         process.start(path, {});
     }
     ~Program() {

@@ -58,7 +58,7 @@ void Form1::Load() {
         Move(0, 0);
     });
     rt::Skip([&] { SetTopmost(true); });
-    rt::Skip([&] { PaintPicture(PctFon.Picture(), 0, 0, ScaleWidth(), ScaleHeight()); });
+    rt::Skip([&] { PaintPicture(PctFon, 0, 0, ScaleWidth(), ScaleHeight()); });
     rt::Skip([&] { CenterPictures(ScreenWidth()); });
     rt::Skip([&] { CenterLayout(ScreenWidth(), ScreenHeight()); });
     rt::Skip([&] {

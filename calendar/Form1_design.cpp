@@ -75,6 +75,10 @@ rt::Timer& Form1::MonthTimer(int month) { return this->*kMonths[month].timer; }
 Form1::FillCounters& Form1::Counters(int month) { return this->*kMonths[month].counters; }
 
 void Form1::Design() {
+    // The built-in seascape first: it is decoded while the rest of the window is made,
+    // and stretched over the screen as the loading will paint it
+    PctFon.DecodePicture(QStringLiteral(":/pictures/tarvelle_seascape.jpg"),
+                         QSize(rt::GetSystemMetrics(rt::SM_CXSCREEN), rt::GetSystemMetrics(rt::SM_CYSCREEN)));
     SetCaption(QStringLiteral("Form1"));
     SetBorderStyle(BorderNone);
     SetIcon(QIcon(QStringLiteral(":/icons/tarvelle.svg")));
@@ -137,7 +141,6 @@ void Form1::Design() {
 
     PctFon.Move(16440, 7320, 1335, 1095);
     PctFon.SetVisible(false);
-    PctFon.SetPicture(QPixmap(QStringLiteral(":/pictures/tarvelle_seascape.jpg")));
 
     for (int m = 0; m < 12; ++m) {
         MonthTimer(m).SetInterval(1);

@@ -21,7 +21,8 @@ std::optional<Library> Load(const char* file) {
     Library l{};
 #define RT_MIXER_FIND(name) Find(handle, l.name, #name)
     const bool found = RT_MIXER_FIND(SDL_SetHint) && RT_MIXER_FIND(SDL_InitSubSystem) &&
-                       RT_MIXER_FIND(SDL_QuitSubSystem) && RT_MIXER_FIND(Mix_Init) &&
+                       RT_MIXER_FIND(SDL_QuitSubSystem) && RT_MIXER_FIND(SDL_GetCurrentAudioDriver) &&
+                       RT_MIXER_FIND(SDL_GetHint) && RT_MIXER_FIND(Mix_Init) &&
                        RT_MIXER_FIND(Mix_OpenAudio) && RT_MIXER_FIND(Mix_CloseAudio) &&
                        RT_MIXER_FIND(SDL_RWFromFP) && RT_MIXER_FIND(Mix_LoadMUSType_RW) &&
                        RT_MIXER_FIND(Mix_FreeMusic) && RT_MIXER_FIND(Mix_PlayMusic) && RT_MIXER_FIND(Mix_HaltMusic);

@@ -17,6 +17,8 @@ struct Library {
     decltype(&::SDL_SetHint) SDL_SetHint;
     decltype(&::SDL_InitSubSystem) SDL_InitSubSystem;
     decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem;
+    decltype(&::SDL_GetCurrentAudioDriver) SDL_GetCurrentAudioDriver;
+    decltype(&::SDL_GetHint) SDL_GetHint;
     decltype(&::Mix_Init) Mix_Init;
     decltype(&::Mix_OpenAudio) Mix_OpenAudio;
     decltype(&::Mix_CloseAudio) Mix_CloseAudio;

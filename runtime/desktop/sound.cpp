@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QStringList>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -88,6 +89,20 @@ Mix_MusicType TypeByName(const QString& path) {
     if (suffix == QLatin1String("mp3")) return MUS_MP3;
     if (NamedAsMidi(path)) return MUS_MID;
     return MUS_NONE;
+}
+
+// Whether SDL's driver plays to a sound device. Its silent drivers (into nothing, into
+// a file) count as one only when asked for by name (SDL_AUDIODRIVER, one name or a
+// list of them): no device must not pass for music that plays.
+bool IsDevice(const char* driver, const char* asked) {
+    if (!driver) return false;
+    const QString name = QString::fromLatin1(driver);
+    if (name.compare(QLatin1String("dummy"), Qt::CaseInsensitive) != 0 &&
+        name.compare(QLatin1String("disk"), Qt::CaseInsensitive) != 0)
+        return true;
+    for (const QString& a : QString::fromLatin1(asked).split(','))
+        if (a.trimmed().compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 // The sound device and the music playing on it. Every SDL call is made on the
@@ -184,13 +199,11 @@ private:
         if (!sdl_) return false;
         // SDL would take the stop signals from the program, which ends on them itself
         sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || sdl_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-            // No sound device: play into the silent driver rather than fail
+        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (!IsDevice(sdl_->SDL_GetCurrentAudioDriver(), sdl_->SDL_GetHint(SDL_HINT_AUDIODRIVER)) ||
+            sdl_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            sdl_->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-            if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-                sdl_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
-                return false;
+            return false;
         }
         sdl_->Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
         open_ = true;

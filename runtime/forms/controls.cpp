@@ -4,14 +4,19 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRubberBand>
+#include <QThreadPool>
 #include <QValidator>
 #include <QWindow>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 
 #include "client.h"
 #include "keys.h"
@@ -603,13 +608,71 @@ Image::Image(Form* form) : QWidget(form->Client()), Control(form, this), backCol
 }
 
 void Image::SetPicture(const QPixmap& p) {
+    decoding_.reset();
     picture_ = p;
-    if (!stretch_ && !p.isNull()) {
-        width_ = Twips(p.width() + (border_ ? 4 : 0));
-        height_ = Twips(p.height() + (border_ ? 4 : 0));
+    Adopt(p.size());
+}
+
+void Image::Adopt(QSize size) {
+    if (!stretch_ && !size.isEmpty()) {
+        width_ = Twips(size.width() + (border_ ? 4 : 0));
+        height_ = Twips(size.height() + (border_ ? 4 : 0));
         Relayout();
     }
     update();
+}
+
+// What the worker hands over: the picture, and the picture stretched.
+struct Image::Decoding {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    QImage picture, stretched;
+    QSize stretchedSize;
+
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex);
+        done.wait(lock, [this] { return finished; });
+    }
+};
+
+void Image::DecodePicture(const QString& path, QSize stretched) {
+    auto d = std::make_shared<Decoding>();
+    d->stretchedSize = stretched;
+    QThreadPool::globalInstance()->start([d, path] {
+        QImage picture(path);
+        QImage s;
+        if (!picture.isNull() && !picture.hasAlphaChannel() && !d->stretchedSize.isEmpty()) {
+            // As PaintPicture stretches it; every pixel is covered
+            s = QImage(d->stretchedSize, QImage::Format_RGB32);
+            QPainter p(&s);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(QPoint(0, 0), d->stretchedSize), picture);
+        }
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->picture = std::move(picture);
+        d->stretched = std::move(s);
+        d->finished = true;
+        d->done.notify_all();
+    });
+    decoding_ = d;
+    picture_ = QPixmap();
+    // The size is in the picture's header
+    Adopt(QImageReader(path).size());
+}
+
+const QPixmap& Image::Picture() const {
+    if (decoding_ && picture_.isNull()) {
+        decoding_->Wait();
+        picture_ = QPixmap::fromImage(decoding_->picture);
+    }
+    return picture_;
+}
+
+QImage Image::TakeStretched(QSize size) {
+    if (!decoding_ || size.isEmpty() || size != decoding_->stretchedSize) return QImage();
+    decoding_->Wait();
+    return std::exchange(decoding_->stretched, QImage());
 }
 
 // A picture file is read whole before it is decoded: a regular file only, never waited
@@ -645,10 +708,11 @@ void Image::paintEvent(QPaintEvent*) {
         p.drawLine(r.width() - 1, 0, r.width() - 1, r.height() - 1);
         r.adjust(2, 2, -2, -2);
     }
-    if (picture_.isNull()) return;
+    const QPixmap& picture = Picture();
+    if (picture.isNull()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_) p.drawPixmap(r, picture_);
-    else p.drawPixmap(r.topLeft(), picture_);
+    if (stretch_) p.drawPixmap(r, picture);
+    else p.drawPixmap(r.topLeft(), picture);
 }
 
 PictureBox::PictureBox(Form* form) : Image(form) {

@@ -245,7 +245,15 @@ public:
     void SetPicture(const QPixmap& p);
     // Loads a picture from a file or a resource (":/..."); fails when it cannot.
     void LoadPicture(const QString& path);
-    const QPixmap& Picture() const { return picture_; }
+    // Takes a picture that is known to be good (a resource) and decodes it on a
+    // worker thread, with it the picture stretched to `stretched` pixels when that is
+    // given: the size a form will paint it at (Form::PaintPicture). Picture() waits
+    // for the decoding.
+    void DecodePicture(const QString& path, QSize stretched = QSize());
+    const QPixmap& Picture() const;
+    // The picture stretched to `size` pixels, once, when it was decoded at that size;
+    // a null image otherwise.
+    QImage TakeStretched(QSize size);
     void SetStretch(bool on);
     void SetBorder(bool on);
     void SetBackColor(ColorRef c);
@@ -259,7 +267,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { HandleDoubleClick(e); }
 
 private:
-    QPixmap picture_;
+    struct Decoding;
+    void Adopt(QSize size);
+    mutable QPixmap picture_;
+    mutable std::shared_ptr<Decoding> decoding_;  // until the worker's picture is taken
     bool stretch_ = false, border_ = false, opaque_ = false;
     ColorRef backColor_;
 };

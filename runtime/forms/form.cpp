@@ -147,6 +147,21 @@ void Form::PaintPicture(const QPixmap& picture, double x, double y, double w, do
     client_->update();
 }
 
+void Form::PaintPicture(Image& holder, double x, double y, double w, double h) {
+    const QImage stretched = holder.TakeStretched(QSize(Px(w), Px(h)));
+    if (stretched.isNull()) return PaintPicture(holder.Picture(), x, y, w, h);
+    if (surface_.isNull() && Px(x) == 0 && Px(y) == 0 && stretched.size() == client_->size() &&
+        stretched.format() == QImage::Format_RGB32) {
+        // The first painting covers the whole surface: the picture becomes it
+        surface_ = stretched;
+        autoRedraw_ = true;
+    } else {
+        QPainter p(&Surface());
+        p.drawImage(Px(x), Px(y), stretched);
+    }
+    client_->update();
+}
+
 void Form::Cls() {
     if (!surface_.isNull()) Surface().fill(ToQColor(backColor_));
     client_->update();

@@ -15,6 +15,7 @@ namespace rt {
 
 class Control;
 class ClientArea;
+class Image;
 
 // Mouse buttons and shift state of mouse and key events.
 enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
@@ -80,6 +81,9 @@ public:
     QImage& Surface();
     // Paints a picture on the surface, stretched to w x h twips.
     void PaintPicture(const QPixmap& picture, double x, double y, double w, double h);
+    // The same with the picture of a picture control: where the control has it
+    // stretched to that size already, that is what is painted.
+    void PaintPicture(Image& holder, double x, double y, double w, double h);
     void Cls();
     // A pointer for the form's background.
     void SetMouseIcon(const QCursor& c);

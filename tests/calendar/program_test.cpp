@@ -30,6 +30,13 @@ bool LockHeld(const QString& locks) {
     return held;
 }
 
+// Whether a started copy has come past the running-copy test (and holds the lock).
+bool Locked(two_starts::Program& copy, const QTemporaryDir& locks) {
+    if (!copy.process.waitForStarted(5000)) return false;
+    for (int waited = 0; waited < 10000 && !LockHeld(locks.path()); waited += 50) QThread::msleep(50);
+    return LockHeld(locks.path());
+}
+
 // Loudness of 16-bit stereo samples: root mean square and peak.
 struct Loudness {
     double rms = 0;
@@ -100,9 +107,7 @@ TEST(Program, WithoutMusicTheSoundLibraryIsNotLoaded) {
     Deck deck;
     QTemporaryDir locks;
     two_starts::Program copy(kProgram, deck.Path(), locks, {kOffscreen});
-    ASSERT_TRUE(copy.process.waitForStarted(5000));
-    for (int waited = 0; waited < 10000 && !LockHeld(locks.path()); waited += 50) QThread::msleep(50);
-    ASSERT_TRUE(LockHeld(locks.path()));
+    ASSERT_TRUE(Locked(copy, locks));
     QThread::msleep(2500);  // past the load, when the music would have started
     ASSERT_EQ(copy.process.state(), QProcess::Running);
     EXPECT_TRUE(Maps(copy.process.processId(), "libQt6Gui.so"));  // the maps are read
@@ -115,9 +120,7 @@ TEST(Program, SecondCopyEndsWithoutAWordTheFirstRunsOn) {
     Deck deck;
     QTemporaryDir locks;
     two_starts::Program first(kProgram, deck.Path(), locks, {kOffscreen});
-    ASSERT_TRUE(first.process.waitForStarted(5000));
-    for (int waited = 0; waited < 10000 && !LockHeld(locks.path()); waited += 50) QThread::msleep(50);
-    ASSERT_TRUE(LockHeld(locks.path()));
+    ASSERT_TRUE(Locked(first, locks));
 
     two_starts::Program second(kProgram, deck.Path(), locks, {kOffscreen});
     // A box would wait for an answer; the second copy ends by itself at once

@@ -107,4 +107,24 @@ TEST(SoundBox, AHugeTuneIsRefusedAndTheProgramRunsOn) {
     CloseTheBoxThenEnd(copy);
 }
 
+// No sound device and no driver named: the service says so and the program runs on
+// (the silent driver is not taken in the device's place). The sound servers and the
+// sound cards of the machine are kept out of reach, so that it has no device either.
+TEST(SoundBox, NoSoundDeviceIsSaid) {
+    if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
+    window_manager::Openbox wm;
+    ASSERT_TRUE(wm.Running()) << "openbox is needed";
+    Deck deck({{QStringLiteral("muz/muzz.mid"), ShippedTune()}, {QStringLiteral("asound.conf"), {}}});
+    const QString none = deck.Path() + QStringLiteral("/none");
+    QTemporaryDir locks;
+    two_starts::Program copy(kProgram, deck.Path(), locks,
+                             {QStringLiteral("SDL_AUDIODRIVER="), QStringLiteral("PULSE_SERVER=unix:") + none,
+                              QStringLiteral("PIPEWIRE_REMOTE=") + none,
+                              QStringLiteral("ALSA_CONFIG_PATH=") + deck.Path() + QStringLiteral("/asound.conf"),
+                              QStringLiteral("AUDIODEV=") + none, QStringLiteral("AUDIODEVICE=") + none});
+    ASSERT_EQ(two_starts::WaitForWindows(QStringLiteral("Form1")).size(), 1);
+    ASSERT_EQ(two_starts::WaitForWindows(kBoxTitle).size(), 1);
+    CloseTheBoxThenEnd(copy);
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 
@@ -130,6 +132,69 @@ TEST(Surface, AGrowthBeforeANewBackColourKeepsTheColourItHadThen) {
     EXPECT_EQ(img.pixelColor(150, 150), QColor(Qt::green));
     f.Cls();
     EXPECT_EQ(Shown(f).pixelColor(10, 10), QColor(Qt::green));
+}
+
+// A canvas with a hidden picture box holding a picture to paint, and that picture: a
+// gradient, so that a stretch shows.
+class PictureCanvas : public Canvas {
+public:
+    PictureCanvas() { Picture1.SetVisible(false); }
+    PictureBox Picture1{this};
+};
+
+QString GradientPicture(const QTemporaryDir& dir) {
+    QImage img(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.setPixelColor(x, y, QColor(x * 4, y * 5, 128));
+    const QString path = dir.filePath(QStringLiteral("gradient.png"));
+    img.save(path);
+    return path;
+}
+
+// The canvas's back colour with the picture stretched over w x h pixels at the corner.
+QImage Stretched(const QString& path, int w, int h) {
+    QImage s(100, 100, QImage::Format_RGB32);
+    s.fill(QColor(Qt::blue));
+    QPainter p(&s);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(0, 0, w, h), QImage(path));
+    return s;
+}
+
+TEST(Surface, APictureDecodedInTheBackgroundPaintsAsTheLoadedOneAtAnySize) {
+    const QTemporaryDir dir;
+    const QString path = GradientPicture(dir);
+    struct Case {
+        const char* name;
+        QSize decodedFor;  // the size the picture is decoded for
+        int paintedPx;     // the size it is painted at
+    } cases[] = {{"decoded for the whole surface", {100, 100}, 100},
+                 {"decoded for another size", {100, 100}, 50},
+                 {"decoded whole only", {}, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        PictureCanvas& f = form<PictureCanvas>();
+        f.Picture1.DecodePicture(path, c.decodedFor);
+        f.PaintPicture(f.Picture1, 0, 0, c.paintedPx * 15, c.paintedPx * 15);
+        EXPECT_EQ(f.Surface(), Stretched(path, c.paintedPx, c.paintedPx));
+        EXPECT_EQ(f.Picture1.Picture().toImage().pixelColor(63, 47), QColor(252, 235, 128));  // whole
+        // What is painted stays and the form goes on painting over it
+        f.PaintPicture(Filled(Qt::red), 0, 0, 150, 150);
+        EXPECT_EQ(Shown(f).pixelColor(5, 5), QColor(Qt::red));
+        EXPECT_EQ(Shown(f).pixelColor(40, 40), Stretched(path, c.paintedPx, c.paintedPx).pixelColor(40, 40));
+    }
+}
+
+TEST(Surface, APictureSetAfterTheDecodingIsTheOnePainted) {
+    const QTemporaryDir dir;
+    Harness h;
+    PictureCanvas& f = form<PictureCanvas>();
+    f.Picture1.DecodePicture(GradientPicture(dir), QSize(100, 100));
+    f.Picture1.SetPicture(Filled(Qt::red));
+    f.PaintPicture(f.Picture1, 0, 0, 1500, 1500);
+    EXPECT_EQ(f.Surface().pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(f.Picture1.Picture().size(), QSize(10, 10));
 }
 
 TEST(Controls, KeyPressCanReplaceOrDropTheKey) {

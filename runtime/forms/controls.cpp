@@ -539,6 +539,18 @@ void CommandButton::Press() {
     if (isEnabled() && isVisible()) click();
 }
 
+// Enter presses the button that has the focus, once a press; Space presses it through
+// the push button itself (down on the key, the click on its release).
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        e->accept();
+        if (!e->isAutoRepeat()) Press();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 void CommandButton::mousePressEvent(QMouseEvent* e) {
     QPushButton::mousePressEvent(e);
     NotePress(e);

@@ -456,6 +456,7 @@ void TextBox::EditKey(QKeyEvent* e) {
 void TextBox::Paste(QClipboard::Mode mode) {
     if (isReadOnly()) return;
     QString clip = QGuiApplication::clipboard()->text(mode);
+    if (PasteFilter) clip = PasteFilter(clip);
     if (maxLength_ > 0) clip = FitToRoom(clip, maxLength_ - int(text().size() - selectedText().size()));
     if (!clip.isEmpty()) insert(clip);
 }

@@ -158,6 +158,9 @@ public:
     // The key code of a typed character; the handler may replace it (0 drops it).
     // Text put in through the context menu does not pass here.
     KeyPressHandler KeyPress;
+    // What a paste (by keys, the context menu or the middle button) puts in, given
+    // the pasted text, before it is cut to the room left; unset, the text as it is.
+    std::function<QString(const QString&)> PasteFilter;
     KeyHandler KeyDown;
     std::function<void()> Change;
 

@@ -17,14 +17,16 @@ using modMat::curAngle;
 constexpr double kNearRight = 89.5;
 
 // Missing minutes, the checks, and the three typed angles with their table values.
-// An angle that fails its checks is not formed, and the chain breaks. Missing minutes
-// read "00" from here on (in `in`).
+// An angle that fails its checks is not formed, and the chain breaks; so it does when
+// a letter box holds no letter of its own. Missing minutes read "00" from here on (in
+// `in`).
 Prologue Begin(Case c, Inputs& in, Values& v, Chain& chain) {
     Prologue p;
+    // Only an empty box is missing: a text that is no number is complained of.
     Typed* minutes[] = {&in.latMin, &in.decMin, &in.haMin};
     for (int i = 0; i < 3; ++i) {
         Typed& m = *minutes[i];
-        p.missing[i] = c == Case::General ? m.empty : !m.value || *m.value == -1;
+        p.missing[i] = m.empty;
         if (p.missing[i]) m = Typed{0, false, false};  // "00"
     }
     // Latitude and declination up to 90 degrees, the hour angle up to 180.
@@ -34,6 +36,13 @@ Prologue Begin(Case c, Inputs& in, Values& v, Chain& chain) {
     if (solution::MinutesWrong(in.latMin) || solution::MinutesWrong(in.decMin) ||
         solution::MinutesWrong(in.haMin))
         chain.Complain(c == Case::HourAngle90 ? Say::InexactMinutes : Say::WrongMinutes);
+    // Without the letters the names cannot be compared nor the azimuth named: no answer.
+    p.named = solution::IsLatitudeName(in.latName) && solution::IsLatitudeName(in.decName) &&
+              solution::IsLongitudeName(in.haName);
+    if (!p.named) {
+        chain.Complain(Say::NoNames);
+        chain.Break();
+    }
 
     auto form = [&](const Typed& deg, const Typed& min, double limit, double& angle) {
         const std::optional<double> a = solution::AngleOf(deg, min, limit);
@@ -157,7 +166,7 @@ HourAngle90 SolveHourAngle90(const Inputs& typed, Values& v) {
     Chain chain(Condition(Case::HourAngle90));
     HourAngle90 r;
     r.prologue = Begin(Case::HourAngle90, in, v, chain);
-    if (!in.haDeg.value || *in.haDeg.value != 90 || !in.haMin.value || *in.haMin.value != 0)
+    if (r.prologue.named && (!in.haDeg.value || *in.haDeg.value != 90 || !in.haMin.value || *in.haMin.value != 0))
         chain.Complain(Say::NotHourAngle90);
 
     // p = 90 - δ.

@@ -44,6 +44,8 @@ struct Prologue {
     // The typed angles that passed their checks: their cells echo the boxes; the
     // others are emptied.
     std::array<bool, 3> formed{};
+    // Each letter box holds one of its letters (N or S, E or W for t).
+    bool named = false;
     // T(δ), T(t) and S(t), which the hour angle of 90 degrees does not show.
     Shown<double> tDec, tHa, sHa;
 };

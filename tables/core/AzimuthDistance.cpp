@@ -40,8 +40,11 @@ void CheckAndRead(const Inputs& in, Values& v, Chain& chain) {
     if (pairEmpty(in.latDeg, in.latMin) || pairEmpty(in.lonDeg, in.lonMin) ||
         pairEmpty(in.latOrDeg, in.latOrMin) || pairEmpty(in.lonOrDeg, in.lonOrMin))
         chain.Complain(Say::NoData);
-    const bool lettersMissing =
-        in.latName.empty() || in.lonName.empty() || in.latOrName.empty() || in.lonOrName.empty();
+    // A letter box holding anything but its letters names nothing.
+    using solution::IsLatitudeName;
+    using solution::IsLongitudeName;
+    const bool lettersMissing = !IsLatitudeName(in.latName) || !IsLongitudeName(in.lonName) ||
+                                !IsLatitudeName(in.latOrName) || !IsLongitudeName(in.lonOrName);
     if (lettersMissing) chain.Complain(Say::NoNames);
 
     const std::pair<double*, std::optional<double>> read[] = {
@@ -258,13 +261,16 @@ Result SolveSpherical(const Inputs& in, Values& v) {
     CheckAndRead(in, v, chain);
 
     // Both latitudes reduced by the table; the minutes may come out negative.
-    double reduced = 0;
-    solution::ReduceLatitude(in.latDeg, in.latMin, reduced);
-    r.latMinutes = chain.Show(reduced);
-    chain.Step([&] { v.shirot = ValueOf(in.latDeg) + reduced / 60; });
-    solution::ReduceLatitude(in.latOrDeg, in.latOrMin, reduced);
-    r.latOrMinutes = chain.Show(reduced);
-    chain.Step([&] { v.shirotOr = ValueOf(in.latOrDeg) + reduced / 60; });
+    const std::optional<Reduced> lat = solution::ReduceLatitude(in.latDeg, in.latMin);
+    const std::optional<Reduced> latOr = solution::ReduceLatitude(in.latOrDeg, in.latOrMin);
+    if (lat && latOr) {
+        v.shirot = lat->Angle();
+        v.shirotOr = latOr->Angle();
+        r.lat = chain.Show(*lat);
+        r.latOr = chain.Show(*latOr);
+    } else {
+        chain.Break();
+    }
 
     SolveOnSphere(in, v, chain, false, r);
     r.status = chain.End();

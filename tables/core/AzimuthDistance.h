@@ -10,7 +10,7 @@
 
 namespace azimuth_distance {
 
-using namespace solution;  // the shared types: Typed, Letters, DegMin, Shown, Status
+using namespace solution;  // the shared types: Typed, Letters, DegMin, Reduced, Shown, Status
 
 // The boxes as typed: the observer's latitude and longitude, the landmark's latitude
 // and longitude (degrees, minutes, letter).
@@ -50,8 +50,8 @@ struct Correction {
 };
 
 struct Result {
-    // The spherical task: each latitude's reduced minutes (its degrees as typed).
-    Shown<double> latMinutes, latOrMinutes;
+    // The spherical task: each latitude reduced (its whole degrees, reduced minutes).
+    Shown<Reduced> lat, latOr;
     // The corrected task: the latitudes shown as typed.
     bool typedShown = false;
 

@@ -1,5 +1,6 @@
 #include "Coordinates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "modMat.h"
@@ -17,7 +18,7 @@ using modMat::curAngle;
 
 // A longitude brought into (-180, 180], E east of Greenwich (and on the 180th
 // meridian), W west of it.
-Coordinate Reduced(double lambda) {
+Coordinate Wrapped(double lambda) {
     double l = std::fmod(rt::Checked(lambda), 360);  // (-360, 360)
     if (l > 180) l -= 360;
     if (l <= -180) l += 360;
@@ -71,7 +72,8 @@ Result Solve(const Inputs& typed) {
     if (pairEmpty(in.latDeg, in.latMin) || pairEmpty(in.lonDeg, in.lonMin) || pairEmpty(in.azDeg, in.azMin) ||
         in.miles.empty)
         chain.Complain(Say::NoData);
-    const bool lettersMissing = in.latName.empty() || in.lonName.empty();
+    // A letter box holding anything but its letters names nothing.
+    const bool lettersMissing = !solution::IsLatitudeName(in.latName) || !solution::IsLongitudeName(in.lonName);
     if (lettersMissing) chain.Complain(Say::NoNames);
     const std::optional<double> lat = solution::AngleOf(in.latDeg, in.latMin, 90);
     const std::optional<double> lon = solution::AngleOf(in.lonDeg, in.lonMin, 180);
@@ -89,10 +91,10 @@ Result Solve(const Inputs& typed) {
     }
 
     // The known latitude reduced by the table; the minutes may come out negative.
-    double reduced = 0, shirot = 0;
-    solution::ReduceLatitude(in.latDeg, in.latMin, reduced);
-    r.latMinutes = chain.Show(reduced);
-    chain.Step([&] { shirot = ValueOf(in.latDeg) + reduced / 60; });
+    const std::optional<Reduced> reduced = solution::ReduceLatitude(in.latDeg, in.latMin);
+    if (!reduced) chain.Break();
+    double shirot = reduced ? reduced->Angle() : 0;
+    if (reduced) r.lat = chain.Show(*reduced);
 
     // D in degrees of arc, a mile to the minute.
     const double rasst = miles.value_or(0) / 60;
@@ -187,7 +189,7 @@ Result Solve(const Inputs& typed) {
     r.sDLon = chain.Show(razdolS);
     rt::Skip([&] {
         // A real position: beyond 180 degrees east or west it wraps round.
-        r.lonOr = chain.Show(Reduced(dolgotaOr));
+        r.lonOr = chain.Show(Wrapped(dolgotaOr));
         r.lonOrWritten = true;
     });
 
@@ -199,11 +201,12 @@ Result Solve(const Inputs& typed) {
     r.latOrRow = chain.Show(Split(shirotOr));
 
     // The found latitude restored by its own correction, looked up at its whole degree
-    // (a number with no row of its own keeps the module's correction as it was). The
-    // restoring leaves its correction and its change for these minutes in the module,
-    // as the next latitude without a row is reduced by them.
-    curAngle = rt::Int(shirotOr);
-    modSfera::LatitudeCorrection(rt::Int(shirotOr));
+    // (0 to 90: the row is always found, so nothing of an earlier click is used). The
+    // restoring leaves its correction and its change for these minutes in the module;
+    // every reduction looks its own row up before it reads them.
+    const double whole = std::clamp(rt::Int(shirotOr), 0.0, 90.0);
+    curAngle = whole;
+    modSfera::LatitudeCorrection(whole);
     const double m = modMat::MinutesPart(shirotOr);
     const double change = m * modSfera::latCorrectionPerMinute;
     double correction = modSfera::latCorrection + change;

@@ -11,7 +11,7 @@
 
 namespace coordinates {
 
-using namespace solution;  // the shared types: Typed, Letters, DegMin, Shown, Status
+using namespace solution;  // the shared types: Typed, Letters, DegMin, Reduced, Shown, Status
 
 // The boxes as typed: the known latitude and longitude (degrees, minutes, letter), the
 // azimuth (degrees, minutes, and its quadrant name or none for a circular azimuth) and
@@ -41,7 +41,7 @@ struct Coordinate {
 
 struct Result {
     std::optional<Quadrant> quadrant;     // written into the boxes before the rest
-    Shown<double> latMinutes;             // the known latitude's reduced minutes
+    Shown<Reduced> lat;                   // the known latitude reduced
     Shown<DegMin> d, d90;                 // D and 90 - D (signed)
     Shown<double> t90D;                   // T(90 - D)
     Shown<double> sA, ty, tA;             // S(A), T(y) = T(90 - D) + S(A), T(A)

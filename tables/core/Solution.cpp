@@ -67,15 +67,26 @@ DegMin SplitSupplement(double angle) {
     return {modMat::SupplementDegrees(angle), modMat::SupplementMinutes(angle)};
 }
 
-void ReduceLatitude(const Typed& degrees, const Typed& minutes, double& reducedMinutes) {
+std::optional<Reduced> ReduceLatitude(const Typed& degrees, const Typed& minutes) {
+    if (!AngleOf(degrees, minutes, 90)) return std::nullopt;
+    // The fraction of the degrees in minutes, without the noise of its binary form
+    // (35.1 - 35 is not exactly 0.1); typed whole degrees keep their minutes exact.
+    double whole = rt::Int(*degrees.value);
+    double m = *minutes.value;
+    if (whole != *degrees.value) m += rt::Round((*degrees.value - whole) * 60, 9);
+    while (m >= 60) {
+        m -= 60;
+        whole += 1;
+    }
     using modSfera::latCorrection;
-    using modSfera::latCorrectionPerMinute;
-    rt::Skip([&] { modMat::curAngle = ValueOf(degrees); });
-    modSfera::LatitudeCorrection(modMat::curAngle);
-    rt::Skip([&] { latCorrection = ValueOf(minutes) * latCorrectionPerMinute + latCorrection; });
-    rt::Skip([&] { latCorrection = rt::Round(latCorrection, 1); });
-    rt::Skip([&] { reducedMinutes = ValueOf(minutes) - latCorrection; });
+    modMat::curAngle = whole;
+    modSfera::LatitudeCorrection(whole);  // a whole degree 0 .. 90: both values from its row
+    latCorrection = rt::Round(m * modSfera::latCorrectionPerMinute + latCorrection, 1);
+    return Reduced{whole, m - latCorrection};
 }
+
+bool IsLatitudeName(const Letters& letter) { return letter == u"N" || letter == u"S"; }
+bool IsLongitudeName(const Letters& letter) { return letter == u"E" || letter == u"W"; }
 
 Letters ContraryName(const Letters& letter) {
     if (letter == u"N") return u"S";

@@ -67,12 +67,24 @@ DegMin SplitSigned(double angle);
 // 180 - angle, by the module's supplement routines.
 DegMin SplitSupplement(double angle);
 
-// Reduces a typed latitude by the latitude-correction table, statement by statement
-// under skip-on-error: modMat::curAngle takes the degrees, the row of a whole degree is
-// looked up (modSfera), latCorrection becomes the correction for the minutes rounded
-// to 0.1, and reducedMinutes the minutes less it (no degree borrowed, so they may be
-// negative). A statement that fails leaves its target as it was.
-void ReduceLatitude(const Typed& degrees, const Typed& minutes, double& reducedMinutes);
+// A latitude reduced by the latitude-correction table: its whole degrees and the
+// minutes above them less the correction (no degree borrowed, so they may be negative).
+struct Reduced {
+    double degrees = 0, minutes = 0;
+    double Angle() const { return degrees + minutes / 60; }
+    bool operator==(const Reduced&) const = default;
+};
+// Reduces a typed latitude, its degrees and minutes taken together (degrees with a
+// fraction included), by the row of its whole degree: the correction is that row's for
+// the minutes above the whole degree, rounded to 0.1. Nothing of an earlier click is
+// used. The module keeps what the table's routines leave (modMat::curAngle the whole
+// degree, modSfera::latCorrection the rounded correction). None when the latitude
+// fails its checks.
+std::optional<Reduced> ReduceLatitude(const Typed& degrees, const Typed& minutes);
+
+// Whether a letter box holds a latitude's letter (N or S) or a longitude's (E or W).
+bool IsLatitudeName(const Letters& letter);
+bool IsLongitudeName(const Letters& letter);
 
 // The other hemisphere's letter: S for N, N for S, empty for anything else.
 Letters ContraryName(const Letters& letter);

@@ -2,9 +2,11 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "TypedNumber.h"
 #include "Vizat7Window.h"
 #include "runtime/forms/print.h"
 #include "runtime/system/text.h"
@@ -42,13 +44,18 @@ QString Worksheet::Text(solution::Say say) {
 
 solution::Typed Worksheet::Read(const rt::TextBox& box) {
     solution::Typed t;
-    const QString text = box.Text();
+    const QString text = InUserNotation(box.Text());
     t.empty = text.isEmpty();
     if (rt::IsNumeric(text)) {
         t.value = rt::Val(text);
         t.plain = rt::Str(*t.value) == text;
     }
     return t;
+}
+
+QString Worksheet::Echo(const rt::TextBox& box) {
+    const QString text = box.Text();
+    return IsTypedNumber(text) ? InUserNotation(text) : text;
 }
 
 solution::Letters Worksheet::LettersOf(const rt::TextBox& box) { return box.Text().toStdU16String(); }
@@ -75,6 +82,24 @@ void Worksheet::Fill(rt::Label& degrees, rt::Label& minutes, const std::optional
     }
     degrees.SetCaption((angle->negative ? QStringLiteral("-") : QString()) + rt::Str(angle->degrees));
     minutes.SetCaption(rt::Str(angle->minutes) + "'");
+}
+
+void Worksheet::KeepInColumn(rt::Label& cell, double designLeft, double columnLeft, double columnRight) {
+    constexpr double kClear = 60;  // twips between a text and a line
+    const double left = std::max(columnLeft + kClear, std::min(designLeft, columnRight - kClear - cell.Width()));
+    if (cell.Left() != left) cell.SetLeft(left);
+}
+
+void Worksheet::ShowReduced(rt::Label& degrees, rt::Label& minutes, const rt::TextBox& typed,
+                            const std::optional<solution::Reduced>& latitude) {
+    if (!latitude) {
+        degrees.SetCaption(QString());
+        minutes.SetCaption(QString());
+        return;
+    }
+    const solution::Typed box = Read(typed);
+    degrees.SetCaption(box.value && *box.value == latitude->degrees ? Echo(typed) : rt::Str(latitude->degrees));
+    minutes.SetCaption(rt::Str(latitude->minutes) + "'");
 }
 
 void Worksheet::ShowStatus(const solution::Status& status) {
@@ -199,6 +224,9 @@ void Worksheet::PrintHiding(std::initializer_list<rt::Control*> hidden) {
 
 void Worksheet::FilterKeys(rt::TextBox& box, KeyFilter filter) {
     box.KeyPress = [filter](int& keyAscii) {
+        // The editing keys: Ctrl+A selects all, Ctrl+C copies, Ctrl+V pastes (through
+        // the filter below), Ctrl+X cuts.
+        if (keyAscii == 1 || keyAscii == 3 || keyAscii == 22 || keyAscii == 24) return;
         // Codes beyond 16 bits cannot be hemisphere letters.
         if (keyAscii < 0 || keyAscii > 0xFFFF) {
             keyAscii = 0;
@@ -207,4 +235,16 @@ void Worksheet::FilterKeys(rt::TextBox& box, KeyFilter filter) {
         std::uint16_t key = static_cast<std::uint16_t>(keyAscii);
         keyAscii = filter(key);
     };
+    // A paste puts in what typing its text would: the box's own letters, upper-cased.
+    box.PasteFilter = [filter](const QString& text) {
+        QString kept;
+        for (const QChar c : text) {
+            std::uint16_t key = c.unicode();
+            const std::uint16_t admitted = filter(key);
+            if (admitted != 0 && admitted != 8) kept += QChar(admitted);
+        }
+        return kept;
+    };
+    // Nor can text be dropped in past the filter.
+    box.setAcceptDrops(false);
 }

@@ -96,8 +96,11 @@ protected:
     // A graphical button, 2055 x 375, MS Sans Serif 8.25 bold, with the hand pointer.
     static void Button(rt::CommandButton& button, double left, double top, const QString& caption);
 
-    // What a box holds, for the solutions: its number where its text converts.
+    // What a box holds, for the solutions: its number where its text converts ("." and
+    // "," both read as the decimal separator).
     static solution::Typed Read(const rt::TextBox& box);
+    // A box's text as a grid row echoes it: a number with the user's decimal separator.
+    static QString Echo(const rt::TextBox& box);
     static solution::Letters LettersOf(const rt::TextBox& box);
     static QString Text(const solution::Letters& letters);
 
@@ -113,6 +116,14 @@ protected:
     static void Fill(std::initializer_list<ValueCell> cells);  // a table of them
     static void Fill(rt::Label& cell, const std::optional<solution::Letters>& letters);
     static void Fill(rt::Label& degrees, rt::Label& minutes, const std::optional<solution::DegMin>& angle);
+    // A cell at its designed left that would reach its column's right line moves left
+    // just enough to stand clear of it, never past the column's left line.
+    static void KeepInColumn(rt::Label& cell, double designLeft, double columnLeft, double columnRight);
+    // A latitude reduced by the table: the degrees as typed (its whole degree when they
+    // were typed with a fraction) and the reduced minutes followed by "'"; empty
+    // without a value.
+    static void ShowReduced(rt::Label& degrees, rt::Label& minutes, const rt::TextBox& typed,
+                            const std::optional<solution::Reduced>& latitude);
     // The status line a solution left: its text, centred; bright red for a complaint,
     // else in the colour the click gave it first.
     void ShowStatus(const solution::Status& status);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "ImageButton.h"
 #include "LaunchProgram.h"
+#include "TableFunctions.h"
 #include "TaskWindows.h"
+#include "TypedNumber.h"
 #include "runtime/system/numeric.h"
 #include "runtime/system/skip.h"
 #include "runtime/system/text.h"
@@ -26,15 +27,17 @@ const QString kBadValue = QStringLiteral("Вы ввели неправильны
 const QString kNinetyWarning = QStringLiteral(
     "Внимание! При а = 90 градусов Т стремится к бесконечности! Вами получены неверные данные Т(а) и S(a)!");
 
-// log10 as the natural logarithm over that of 10; fails on 0.
-double Lg(double x) { return rt::Log(x) / rt::Log(10.0); }
-
 // The value of a box's text, or none when it does not convert (a failing comparison
 // with it counts as true).
 std::optional<double> ValueOf(const QString& text) {
     std::optional<double> v;
-    rt::Skip([&] { v = rt::Val(text); });
+    rt::Skip([&] { v = TypedValue(text); });
     return v;
+}
+
+// Minutes as the form writes them.
+QString Text(const table_functions::Minutes& m) {
+    return m.doubleZero ? QStringLiteral("00") : rt::Str(m.value);
 }
 }  // namespace
 
@@ -49,7 +52,7 @@ vizat::vizat() {
 
 void vizat::Load() {
     HideTitleWindow();
-    radFactor = 3.14159265358979 / 180;
+    radFactor = table_functions::kRadFactor;
     hintText = kTableFunctionsHelp;
     ShowStatus(hintText, 4);
     Text1.SetMaxLength(4);
@@ -93,7 +96,7 @@ std::optional<double> vizat::Log10(double& ugolok) {
     std::optional<double> result;
     rt::Skip([&] { if (Text2.Text().isEmpty()) Text2.SetText(QStringLiteral("0")); });
     if (rt::Test([&] {
-            const double d = rt::Val(Text1.Text()), m = rt::Val(Text2.Text());
+            const double d = TypedValue(Text1.Text()), m = TypedValue(Text2.Text());
             return d >= 360 || m >= 60 || d < 0 || m < 0;
         })) {
         hintText = kBadAngle;
@@ -105,11 +108,8 @@ std::optional<double> vizat::Log10(double& ugolok) {
         hintText = kTableFunctionsHelp;
     }
     // An angle that does not convert has no S: the angle of an earlier click is not used.
-    if (rt::Skip([&] { angleDeg[0] = rt::Val(Text1.Text()) + rt::Val(Text2.Text()) / 60; })) {
-        rt::Skip([&] { ugolok = std::fabs(std::cos(angleDeg[0] * radFactor)); });
-        rt::Skip([&] { ugolok = rt::Checked(1 / ugolok); });
-        rt::Skip([&] { result = rt::Round(Lg(ugolok), 5); });
-    }
+    if (rt::Skip([&] { angleDeg[0] = TypedValue(Text1.Text()) + TypedValue(Text2.Text()) / 60; }))
+        rt::Skip([&] { result = table_functions::LgSecant(angleDeg[0], ugolok); });
     Image4.SetVisible(false);
     Image5.SetVisible(true);
     return result;
@@ -118,12 +118,8 @@ std::optional<double> vizat::Log10(double& ugolok) {
 std::optional<double> vizat::Log9(double& ta) {
     std::optional<double> result;
     rt::Skip([&] { if (Text2.Text().isEmpty()) Text2.SetText(QStringLiteral("0")); });
-    if (rt::Skip([&] { angleDeg[1] = rt::Val(Text1.Text()) + rt::Val(Text2.Text()) / 60; })) {
-        rt::Skip([&] { ta = std::fabs(std::tan(angleDeg[1] * radFactor)); });
-        // The tangent of 0 is 0: its logarithm is the limit, -infinity.
-        if (ta == 0) result = -std::numeric_limits<double>::infinity();
-        else rt::Skip([&] { result = rt::Round(Lg(ta), 5); });
-    }
+    if (rt::Skip([&] { angleDeg[1] = TypedValue(Text1.Text()) + TypedValue(Text2.Text()) / 60; }))
+        rt::Skip([&] { result = table_functions::LgTangent(angleDeg[1], ta); });
     Image4.SetVisible(false);
     Image5.SetVisible(true);
     return result;
@@ -137,12 +133,14 @@ void vizat::CalcTandS() {
     // What cannot be had stays empty; T of 0 degrees is -infinity.
     std::optional<double> s, t;
     if (const auto lg = Log10(secantValue))
-        rt::Skip([&] { resultS = rt::Round(20000 * *lg, 0); s = resultS; });
+        rt::Skip([&] { resultS = table_functions::SOf(*lg); s = resultS; });
     if (const auto lg = Log9(tangentValue)) {
-        if (std::isinf(*lg)) t = *lg;
-        else rt::Skip([&] { resultT = rt::Round(20000 * *lg + 70725, 0); t = resultT; });
+        rt::Skip([&] {
+            t = table_functions::TOf(*lg);
+            if (!std::isinf(*t)) resultT = *t;
+        });
     }
-    if (t && *t > 161500) ShowStatus(kNinetyWarning, 12);
+    if (t && *t > table_functions::kTNear90) ShowStatus(kNinetyWarning, 12);
     else ShowStatus(hintText, 4);
     hintText = kTableFunctionsHelp;
     const bool finiteT = t && !std::isinf(*t);
@@ -159,11 +157,9 @@ void vizat::CalcTandS() {
 // "Угол по S(a)": steps the angle up until S reaches the typed value.
 void vizat::CalcAngleByS() {
     Command4.SetCaption(QStringLiteral("Вычисляю!"));
-    // The box's text does not change while the search runs: it is converted once, and
-    // a comparison with a text that does not convert fails, which counts as true.
+    // The box's text does not change while the search runs: it is converted once.
     const std::optional<double> sIn = ValueOf(Text3.Text());
-    const bool rejected = !sIn || *sIn >= 90726;
-    if (rejected) {
+    if (table_functions::SRefused(sIn)) {
         ShowStatus(kBadValue, 12);
         Image2.SetVisible(true);
         ShowResultLabels(false);
@@ -172,82 +168,44 @@ void vizat::CalcAngleByS() {
         ShowResultLabels(true);
         ShowStatus(hintText, 4);
     }
-    double s = 0;
-    searchAngle = 0;
-    for (;;) {
-        searchAngle += 0.001;
-        if (!sIn || *sIn > 15000) searchAngle += 0.0001;
-        if (rejected) break;  // a rejected target still takes one step
-        rt::Skip([&] { s = 20000 * Lg(1 / std::fabs(std::cos(searchAngle * radFactor))); });
-        if (s >= *sIn) break;
-    }
-    ShowAngles(searchAngle, true);
+    searchAngle = table_functions::AngleByS(sIn);
+    const table_functions::AnglePair pair = table_functions::PairByS(searchAngle);
+    searchAngle = pair.angle;
+    ShowAngles(pair, true);
 }
 
 // "Угол по T(a)": steps the angle up until T reaches the typed value.
 void vizat::CalcAngleByT() {
     Command4.SetCaption(QStringLiteral("Вычисляю!"));
     const std::optional<double> tIn = ValueOf(Text4.Text());
-    double a = 0, t = 0;
-    for (;;) {
-        if (!tIn || *tIn >= 161451) {
-            ShowStatus(kBadValue, 12);
-            Image2.SetVisible(true);
-            ShowResultLabels(false);
-            break;
-        }
+    if (table_functions::TRefused(tIn)) {
+        ShowStatus(kBadValue, 12);
+        Image2.SetVisible(true);
+        ShowResultLabels(false);
+    } else {
         Image2.SetVisible(false);
         ShowResultLabels(true);
         ShowStatus(hintText, 4);
-        a += 0.001;
-        if (*tIn > 100000) a += 0.0001;
-        rt::Skip([&] { t = 20000 * Lg(std::tan(a * radFactor)) + 70725; });
-        if (t >= *tIn) break;
     }
-    ShowAngles(a, false);
+    ShowAngles(table_functions::PairByT(table_functions::AngleByT(tIn)), false);
 }
 
 // a' and its supplement a'' = 180° - a', in whole degrees and minutes to 0.1.
-void vizat::ShowAngles(double& a, bool viaS) {
-    double m1 = rt::Round((a - rt::Int(a)) * 60, 1);
-    double m2 = rt::Round(60 - m1, 1);
-    double d2 = 0;
-    QString m1Text, m2Text;
-    if (viaS) {
-        d2 = m1 == 0 ? 180 - rt::Int(a) : 179 - rt::Int(a);
-        if (m1 >= 60) {
-            m1 -= 60;
-            a += 1;
-        }
-        if (m2 >= 60) m2 -= 60;
-        m1Text = rt::Str(m1);
-        m2Text = rt::Str(m2);
-    } else {
-        // Carried minutes become the text "00", which reads as 0
-        m1Text = rt::Str(m1);
-        if (m1 == 60) {
-            m1Text = QStringLiteral("00");
-            m1 = 0;
-            a += 1;
-        }
-        m2 = rt::Round(60 - m1, 1);
-        m2Text = m2 == 60 ? QStringLiteral("00") : rt::Str(m2);
-        d2 = m1 == 0 ? 180 - rt::Int(a) : 179 - rt::Int(a);
-    }
-    const double d1 = rt::Int(a);
+void vizat::ShowAngles(const table_functions::AnglePair& pair, bool viaS) {
+    const QString d1 = rt::Str(pair.degrees1), m1 = Text(pair.minutes1);
     Label11.SetCaption(QStringLiteral("a' = "));
-    Label1.SetCaption(rt::Str(d1));
+    Label1.SetCaption(d1);
     Label7.SetCaption(QStringLiteral("град"));
-    Label2.SetCaption(m1Text);
+    Label2.SetCaption(m1);
     Label8.SetCaption(QStringLiteral("мин"));
     Label10.SetCaption(QStringLiteral("a'' = "));
-    Label14.SetCaption(rt::Str(d2));
+    Label14.SetCaption(rt::Str(pair.degrees2));
     Label15.SetCaption(QStringLiteral("град"));
-    Label16.SetCaption(m2Text);
+    Label16.SetCaption(Text(pair.minutes2));
     Label17.SetCaption(QStringLiteral("мин"));
     LayOutResultRows();
-    Text1.SetText(rt::Str(d1));
-    Text2.SetText(m1Text);
+    Text1.SetText(d1);
+    Text2.SetText(m1);
     if (viaS) Text4.SetText(QString());
     else Text3.SetText(QString());
     Command4.SetCaption(QStringLiteral("Очистить"));

@@ -1,8 +1,10 @@
 #pragma once
 // The table-functions form: S(a) and T(a) of an angle, and the angle back from S or T
-// with its supplement. Self-contained: its own logarithms and stepping searches.
+// with its supplement, by its own arithmetic (table_functions); the form reads the
+// boxes and shows the results.
 #include <optional>
 
+#include "TableFunctions.h"
 #include "runtime/forms/controls.h"
 
 class vizat : public rt::Form {
@@ -11,11 +13,11 @@ public:
     void Load() override;
     void Unload() override;
 
-    // Round(log10(1/|cos a|), 5) of the typed angle; ugolok receives 1/|cos a|.
-    // Empty when a statement of the computation fails.
+    // Round(log10(1/|cos a|), 5) of the typed angle (table_functions::LgSecant);
+    // ugolok receives 1/|cos a|. Empty when a statement of the computation fails.
     std::optional<double> Log10(double& ugolok);
-    // Round(log10|tan a|, 5) of the typed angle; ta receives |tan a|. Empty when the
-    // logarithm fails (a = 0).
+    // Round(log10|tan a|, 5) of the typed angle (table_functions::LgTangent); ta
+    // receives |tan a|. Empty when the angle does not convert.
     std::optional<double> Log9(double& ta);
 
     // Handlers
@@ -27,7 +29,7 @@ public:
     void StartCalculator();
 
     // Form values: they live while the form is loaded
-    double radFactor = 0;
+    double radFactor = 0;  // table_functions::kRadFactor once loaded
     double angleDeg[2] = {0, 0};
     QString hintText;
     double resultS = 0;
@@ -71,7 +73,7 @@ private:
     void Design();
     void ShowStatus(const QString& text, int paletteIndex);
     void ShowResultLabels(bool on);
-    void ShowAngles(double& a, bool viaS);
+    void ShowAngles(const table_functions::AnglePair& pair, bool viaS);
     void LayOutResultRows();
 };
 

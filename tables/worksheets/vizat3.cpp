@@ -63,8 +63,7 @@ void vizat3::CalcLandmarkCoordinates() {
         Text8.SetText(rt::Str(r.quadrant->angle.minutes));
     }
     // The known latitude reduced by the table; the minutes may come out negative.
-    Label32.SetCaption(r.latMinutes ? Text1.Text() : QString());
-    Label30.SetCaption(r.latMinutes ? rt::Str(*r.latMinutes) + kMinute : QString());
+    ShowReduced(Label32, Label30, Text1, r.lat);
     Label39.SetCaption(Text3.Text());
     Fill(Label18, Label26, r.d);
     Fill(Label19, Label20, r.d90);
@@ -87,8 +86,8 @@ void vizat3::CalcLandmarkCoordinates() {
     Fill(Label38, Label36, r.dLon);
     if (r.lonOrWritten) Label71.SetCaption(r.lonOr ? Line(*r.lonOr) : QString());
     Fill(Label68, Label69, r.latOrRow);
-    Label21.SetCaption(Text7.Text());
-    Label22.SetCaption(Text8.Text() + kMinute);
+    Label21.SetCaption(Echo(Text7));
+    Label22.SetCaption(Echo(Text8) + kMinute);
     Label70.SetCaption(r.latOr ? Line(*r.latOr) : QString());
     Label41.SetCaption(Text9.Text());
     ShowStatus(r.status);

@@ -12,6 +12,7 @@ constexpr double kTitle = 930, kDeg = 1890, kMark = 2370, kMin = 2730, kLetter =
 // ends 60 twips above the client area's bottom edge.
 constexpr double kInDeg = 4140, kInMin = 4560, kInLetter = 4980, kButtons = 5400;
 constexpr double kBoxHeight = 285;
+constexpr double kLonCaptions = 3435;
 }  // namespace
 
 void vizat3::Design() {
@@ -69,9 +70,10 @@ void vizat3::Design() {
         {Label2, "Широта, градусы", 825, Text1, 2235, kInDeg},
         {Label3, "Широта, минуты", 825, Text2, 2235, kInMin},
         {Label4, "Широта, N (S)", 825, Text3, 2235, kInLetter},
-        {Label5, "Долгота, градусы", 3675, Text4, 4755, kInDeg},
-        {Label6, "Долгота, минуты", 3675, Text5, 4755, kInMin},
-        {Label7, "Долгота, W (E)", 3675, Text6, 4755, kInLetter},
+        // Left of 3675, so that "Долгота, W (E)" fits on one line
+        {Label5, "Долгота, градусы", kLonCaptions, Text4, 4755, kInDeg},
+        {Label6, "Долгота, минуты", kLonCaptions, Text5, 4755, kInMin},
+        {Label7, "Долгота, W (E)", kLonCaptions, Text6, 4755, kInLetter},
                  },
                  615);
 

@@ -86,8 +86,8 @@ void vizat4::ShowPrologue(const altitude::Prologue& p, bool tableValues) {
     }
     const auto echo = [](bool formed, const rt::TextBox& deg, const rt::TextBox& min, rt::Label& degCell,
                          rt::Label& minCell) {
-        degCell.SetCaption(formed ? deg.Text() : QString());
-        minCell.SetCaption(formed ? min.Text() + kTypedAs : QString());
+        degCell.SetCaption(formed ? Echo(deg) : QString());
+        minCell.SetCaption(formed ? Echo(min) + kTypedAs : QString());
     };
     echo(p.formed[0], Text1, Text2, Label23, Label24);
     Label42.SetCaption(Text3.Text());

@@ -14,6 +14,8 @@ const QString kComputing = QStringLiteral("Вычисляю!");
 const QString kMinute = QStringLiteral("'");
 // Where the corrected azimuth's line begins under the grid.
 constexpr double kAzimuthLineLeft = 5520;
+// The T(90 - D) cell's place in the last column, and the column's lines.
+constexpr double kT90DLeft = 7800, kColumn6Left = 7680, kGridRight = 9615;
 }  // namespace
 
 vizat5::vizat5() {
@@ -68,11 +70,9 @@ void vizat5::CalcAzimuthDistance() {
     Command1.SetCaption(kComputing);
     const azimuth_distance::Result r = azimuth_distance::SolveSpherical(Boxes(), *this);
     // Both latitudes reduced by the table; the minutes may come out negative.
-    Label23.SetCaption(r.latMinutes ? Text1.Text() : QString());
-    Label24.SetCaption(r.latMinutes ? rt::Str(*r.latMinutes) + kMinute : QString());
+    ShowReduced(Label23, Label24, Text1, r.lat);
     Label42.SetCaption(Text3.Text());
-    Label18.SetCaption(r.latOrMinutes ? Text7.Text() : QString());
-    Label26.SetCaption(r.latOrMinutes ? rt::Str(*r.latOrMinutes) + kMinute : QString());
+    ShowReduced(Label18, Label26, Text7, r.latOr);
     ShowSphere(r);
     ShowStatus(r.status);
     Command1.SetCaption(Label16.Caption() == QLatin1String("A") ? kComputeA : kComputeQ);
@@ -85,11 +85,11 @@ void vizat5::CalcCorrectedAzimuthDistance() {
     Command4.SetCaption(kComputing);
     const azimuth_distance::Result r = azimuth_distance::SolveCorrected(Boxes(), *this);
     // The latitudes as typed.
-    Label23.SetCaption(r.typedShown ? Text1.Text() : QString());
-    Label24.SetCaption(r.typedShown ? Text2.Text() + kMinute : QString());
+    Label23.SetCaption(r.typedShown ? Echo(Text1) : QString());
+    Label24.SetCaption(r.typedShown ? Echo(Text2) + kMinute : QString());
     Label42.SetCaption(Text3.Text());
-    Label18.SetCaption(r.typedShown ? Text7.Text() : QString());
-    Label26.SetCaption(r.typedShown ? Text8.Text() + kMinute : QString());
+    Label18.SetCaption(r.typedShown ? Echo(Text7) : QString());
+    Label26.SetCaption(r.typedShown ? Echo(Text8) + kMinute : QString());
     ShowSphere(r);
     ShowCorrection(r.correction);
     ShowStatus(r.status);
@@ -109,6 +109,9 @@ void vizat5::ShowSphere(const azimuth_distance::Result& r) {
           {Label54, r.sA, "S(A) = "},
           {Label55, r.t90D, "T(90-D) = "},
           {Label59, r.circular, "= "}});
+    // A six-digit T(90 - D) (distances under about 108 miles) would reach the grid's
+    // right line.
+    KeepInColumn(Label55, kT90DLeft, kColumn6Left, kGridRight);
     Fill(Label19, Label20, r.dLon);
     Fill(Label21, Label22, r.x);
     Fill(Label32, Label30, r.y);

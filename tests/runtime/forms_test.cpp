@@ -14,6 +14,7 @@
 #include "runtime/system/process.h"
 #include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
+#include "tests/support/paste_menu.h"
 #include "tests/support/printer_server.h"
 
 using namespace rt;
@@ -541,15 +542,7 @@ TEST(Controls, PasteKeysAndMenuTakeWhatFitsPastKeyPress) {
     const std::function<void(TextBox&)> routes[] = {
         [](TextBox& b) { rt::testing::Key(&b, Qt::Key_V, Qt::ControlModifier); },
         [](TextBox& b) { rt::testing::Key(&b, Qt::Key_Insert, Qt::ShiftModifier); },
-        [](TextBox& b) {
-            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), b.mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(&b, &menuEvent);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* a : menu->actions())
-                if (a->text().startsWith(QLineEdit::tr("&Paste"))) a->trigger();
-            menu->close();
-        },
+        [](TextBox& b) { PasteByMenu(b); },
     };
     int route = 0;
     for (const auto& paste : routes) {

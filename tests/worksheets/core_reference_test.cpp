@@ -15,6 +15,7 @@
 #include "Altitude.h"
 #include "AzimuthDistance.h"
 #include "Coordinates.h"
+#include "exact_trig.h"
 #include "runtime/testing/row_name.h"
 
 namespace {
@@ -23,47 +24,7 @@ using solution::DegMin;
 using solution::Letters;
 using solution::Typed;
 
-constexpr double kRad = M_PI / 180;
-
-// --- references ---
-
-// Altitude and circular azimuth of a body; latitudes north and hour angles west positive.
-struct Sight {
-    double h, azimuth;
-};
-Sight TrueSight(double lat, double dec, double hourWest) {
-    const double f = lat * kRad, d = dec * kRad, t = hourWest * kRad;
-    const double h = std::asin(std::sin(f) * std::sin(d) + std::cos(f) * std::cos(d) * std::cos(t));
-    double a = std::atan2(-std::cos(d) * std::sin(t), std::sin(d) * std::cos(f) - std::cos(d) * std::sin(f) * std::cos(t));
-    if (a < 0) a += 2 * M_PI;
-    return {h / kRad, a / kRad};
-}
-
-// Distance (degrees of arc) and circular azimuth from one place to another on the sphere.
-struct Course {
-    double distance, azimuth;
-};
-Course TrueCourse(double lat1, double lon1, double lat2, double lon2) {
-    const double f1 = lat1 * kRad, f2 = lat2 * kRad, dl = (lon2 - lon1) * kRad;
-    const double c = std::sin(f1) * std::sin(f2) + std::cos(f1) * std::cos(f2) * std::cos(dl);
-    const double d = std::atan2(std::hypot(std::cos(f2) * std::sin(dl),
-                                           std::cos(f1) * std::sin(f2) - std::sin(f1) * std::cos(f2) * std::cos(dl)),
-                                c);
-    double a = std::atan2(std::sin(dl) * std::cos(f2), std::cos(f1) * std::sin(f2) - std::sin(f1) * std::cos(f2) * std::cos(dl));
-    if (a < 0) a += 2 * M_PI;
-    return {d / kRad, a / kRad};
-}
-
-// The place reached from a place along a great circle.
-struct Place {
-    double lat, lon;
-};
-Place TruePlace(double lat, double lon, double azimuth, double distance) {
-    const double f = lat * kRad, a = azimuth * kRad, d = distance * kRad;
-    const double f2 = std::asin(std::sin(f) * std::cos(d) + std::cos(f) * std::sin(d) * std::cos(a));
-    const double dl = std::atan2(std::sin(a) * std::sin(d) * std::cos(f), std::cos(d) - std::sin(f) * std::sin(f2));
-    return {f2 / kRad, std::remainder(lon + dl / kRad, 360)};
-}
+using namespace exact;
 
 const GeographicLib::Geodesic& Krasovsky() {
     static const GeographicLib::Geodesic g(6378245.0, 1 / 298.3);
@@ -96,9 +57,6 @@ std::optional<double> Circular(std::optional<double> quadrant, const std::option
     if (*name == u"NW") return 360 - *quadrant;
     return std::nullopt;
 }
-
-// Difference of two angles in minutes of arc, the short way round.
-double ArcMinutes(double a, double b) { return std::remainder(a - b, 360) * 60; }
 
 // RMS and worst of a set of errors.
 struct Spread {
@@ -201,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         Body{"t90_observer_on_equator", Case::HourAngle90, {0, 0, u"N"}, {20, 0, u"N"}, {90, 0, u"W"}},
         Body{"t90_body_on_equator", Case::HourAngle90, {50, 0, u"N"}, {0, 0, u"N"}, {90, 0, u"W"}},
         Body{"t90_contrary", Case::HourAngle90, {50, 0, u"N"}, {20, 0, u"S"}, {90, 0, u"E"}},
-        Body{"x_equals_latitude", Case::XEqualsLatitude, {50, 30, u"N"}, {40, 0, u"N"}, {46, 14, u"W"}}),
+        Body{"x_equals_latitude", Case::XEqualsLatitude, {50, 30, u"N"}, {40, 0, u"N"}, {46, 14, u"W"}},
+        // fractions as the worksheets' forms tests type them, with a point or a comma
+        Body{"fractions", Case::General, {50, 12.5, u"N"}, {20, 30.5, u"N"}, {30, 15.5, u"W"}},
+        Body{"degrees_with_a_fraction", Case::General, {35.5, 40, u"N"}, {20, 0, u"N"}, {30, 0, u"W"}},
+        Body{"t90_fractions", Case::HourAngle90, {50.5, 0, u"N"}, {20, 0.5, u"N"}, {90, 0, u"W"}}),
     rt::testing::RowName{});
 
 // Random sights of the general case: a few thousand, latitudes to 80 and declinations
@@ -275,11 +237,8 @@ azimuth_distance::Inputs Typing(const TypedPlace& from, const TypedPlace& to) {
             latOr, latOrMin, to.south ? u"S" : u"N",   lonOr, lonOrMin, to.west ? u"W" : u"E"};
 }
 
-// A latitude as the spherical task reduces it: typed degrees, reduced minutes.
-double Reduced(const Typed& degrees, double minutes, bool south) {
-    const double v = *degrees.value + minutes / 60;
-    return south ? -v : v;
-}
+// A latitude as the spherical task reduces it, signed.
+double Signed(const solution::Reduced& lat, bool south) { return south ? -lat.Angle() : lat.Angle(); }
 
 const Pair kWorkedExample{"worked_example", {35, 40, u"N"}, {10, 30, u"W"}, {40, 15, u"N"}, {5, 20, u"E"}};
 
@@ -294,11 +253,9 @@ TEST_P(SphereCases, GiveTheTrueAnswer) {
     const azimuth_distance::Inputs in = Typing(p);
     const auto r = azimuth_distance::SolveSpherical(in, v);
     EXPECT_FALSE(r.status.complaint) << static_cast<int>(r.status.text);
-    ASSERT_TRUE(r.latMinutes && r.latOrMinutes && r.miles);
-    const Course truth = TrueCourse(Reduced(in.latDeg, *r.latMinutes, p.lat.name == Letters(u"S")),
-                                    p.lon.Signed(u"W"),
-                                    Reduced(in.latOrDeg, *r.latOrMinutes, p.latOr.name == Letters(u"S")),
-                                    p.lonOr.Signed(u"W"));
+    ASSERT_TRUE(r.lat && r.latOr && r.miles);
+    const Course truth = TrueCourse(Signed(*r.lat, p.lat.name == Letters(u"S")), p.lon.Signed(u"W"),
+                                    Signed(*r.latOr, p.latOr.name == Letters(u"S")), p.lonOr.Signed(u"W"));
     EXPECT_NEAR(*r.miles, truth.distance * 60, 1.0);
     const auto az = Circular(Value(r.a), r.aName);
     ASSERT_TRUE(az.has_value());
@@ -318,7 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
         Pair{"across_180_westward", {40, 0, u"S"}, {170, 0, u"W"}, {38, 0, u"S"}, {175, 0, u"E"}},
         Pair{"contrary_names", {10, 0, u"N"}, {30, 0, u"W"}, {15, 0, u"S"}, {20, 0, u"W"}},
         Pair{"contrary_far", {35, 0, u"N"}, {140, 0, u"E"}, {33, 50, u"S"}, {151, 10, u"E"}},
-        Pair{"beyond_90_of_arc", {50, 0, u"N"}, {0, 0, u"E"}, {30, 0, u"S"}, {100, 0, u"E"}}),
+        Pair{"beyond_90_of_arc", {50, 0, u"N"}, {0, 0, u"E"}, {30, 0, u"S"}, {100, 0, u"E"}},
+        // fractions as the worksheets' forms tests type them, with a point or a comma;
+        // latitudes in degrees with a fraction, reduced by the row of their whole degree
+        Pair{"fractions", {35, 40.5, u"N"}, {10, 30.5, u"W"}, {40, 15.5, u"N"}, {5, 20.5, u"E"}},
+        Pair{"degrees_with_a_fraction", {35.5, 40, u"N"}, {10, 30, u"W"}, {40.25, 0, u"N"}, {5, 20, u"E"}}),
     rt::testing::RowName{});
 
 // Random pairs on the sphere: latitudes to 75 degrees of either name, any longitudes.
@@ -339,8 +300,8 @@ TEST(Reference, RandomPairsOnTheSphere) {
             EXPECT_FALSE(r.miles.has_value()) << static_cast<int>(r.status.text);
             continue;
         }
-        ASSERT_TRUE(r.latMinutes && r.latOrMinutes && r.miles) << i;
-        const double lat1 = Reduced(in.latDeg, *r.latMinutes, s1), lat2 = Reduced(in.latOrDeg, *r.latOrMinutes, s2);
+        ASSERT_TRUE(r.lat && r.latOr && r.miles) << i;
+        const double lat1 = Signed(*r.lat, s1), lat2 = Signed(*r.latOr, s2);
         const Course truth = TrueCourse(lat1, w1 ? -AngleOf(G1) : AngleOf(G1), lat2, w2 ? -AngleOf(G2) : AngleOf(G2));
         const double ed = *r.miles - truth.distance * 60;
         dd.Add(ed);
@@ -397,7 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
         Pair{"same_meridian", {50, 0, u"N"}, {10, 0, u"E"}, {55, 0, u"N"}, {10, 0, u"E"}},
         Pair{"contrary_names", {10, 0, u"N"}, {30, 0, u"W"}, {8, 0, u"S"}, {25, 0, u"W"}},
         Pair{"across_180", {50, 0, u"N"}, {175, 0, u"E"}, {45, 0, u"N"}, {170, 0, u"W"}},
-        Pair{"southern", {33, 50, u"S"}, {151, 10, u"E"}, {37, 50, u"S"}, {144, 55, u"E"}}),
+        Pair{"southern", {33, 50, u"S"}, {151, 10, u"E"}, {37, 50, u"S"}, {144, 55, u"E"}},
+        Pair{"fractions", {35, 40.5, u"N"}, {10, 30.5, u"W"}, {40, 15.5, u"N"}, {5, 20.5, u"E"}},
+        Pair{"degrees_with_a_fraction", {35.5, 40, u"N"}, {10, 30, u"W"}, {40.25, 0, u"N"}, {5, 20, u"E"}}),
     rt::testing::RowName{});
 
 // Random pairs of the corrected task against the geodesic on the Krasovsky ellipsoid:
@@ -483,8 +446,8 @@ TEST_P(CoordinateCases, GiveTheTrueAnswer) {
     const Start& s = GetParam();
     const auto r = coordinates::Solve(Typing(s));
     EXPECT_EQ(r.status.text, solution::Say::Nothing) << static_cast<int>(r.status.text);
-    ASSERT_TRUE(r.latMinutes.has_value());
-    const double lat = Reduced(Box(s.lat.deg), *r.latMinutes, s.lat.name == Letters(u"S"));
+    ASSERT_TRUE(r.lat.has_value());
+    const double lat = Signed(*r.lat, s.lat.name == Letters(u"S"));
     const double az = r.quadrant ? *Circular(Value(r.quadrant->angle), r.quadrant->name)
                                  : *Circular(s.az + s.azMin / 60, Letters(s.azName));
     const Place truth = TruePlace(lat, s.lon.Signed(u"W"), az, s.miles / 60);
@@ -510,7 +473,12 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"beyond_a_quarter_same_side", {50, 0, u"N"}, {10, 0, u"E"}, 30, 0, u"NW", 7000},
         Start{"across_the_equator", {10, 0, u"N"}, {20, 0, u"W"}, 20, 0, u"SE", 900},
         Start{"over_the_pole", {80, 0, u"N"}, {0, 0, u"E"}, 10, 0, u"NE", 1200},
-        Start{"southern", {33, 50, u"S"}, {151, 10, u"E"}, 120, 0, u"", 600}),
+        Start{"southern", {33, 50, u"S"}, {151, 10, u"E"}, 120, 0, u"", 600},
+        // fractions as the worksheets' forms tests type them, with a point or a comma
+        Start{"fractions", {35, 40.5, u"N"}, {10, 30.5, u"W"}, 65, 8.1, u"", 797.9},
+        Start{"degrees_with_a_fraction", {35.5, 40, u"N"}, {10, 30, u"W"}, 65, 8.1, u"", 797.9},
+        // a short distance: a six-digit T(90 - D)
+        Start{"short_distance", {35, 40, u"N"}, {10, 30, u"W"}, 45, 0, u"", 50}),
     rt::testing::RowName{});
 
 // Random bearings: latitudes to 75 degrees of either name, any azimuth, distances to
@@ -536,8 +504,8 @@ TEST(Reference, RandomBearingsOfTheCoordinatesWorksheet) {
             EXPECT_FALSE(r.latOr.has_value()) << static_cast<int>(r.status.text);
             continue;
         }
-        ASSERT_TRUE(r.latMinutes.has_value()) << i;
-        const double latR = Reduced(latDeg, *r.latMinutes, south);
+        ASSERT_TRUE(r.lat.has_value()) << i;
+        const double latR = Signed(*r.lat, south);
         const Place truth = TruePlace(latR, west ? -AngleOf(G) : AngleOf(G), AngleOf(Z), m / 60);
         const auto found = FoundPlace(r);
         ASSERT_TRUE(found.has_value()) << i;

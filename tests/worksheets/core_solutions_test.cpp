@@ -2,9 +2,13 @@
 // the rows it shows, the values it keeps and the status it leaves.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Altitude.h"
 #include "AzimuthDistance.h"
 #include "Coordinates.h"
+#include "modMat.h"
+#include "modSfera.h"
 #include "runtime/testing/row_name.h"
 
 namespace {
@@ -112,13 +116,93 @@ TEST(Altitude, ABrokenChainWithoutAComplaintSaysNoAnswer) {
     const auto near = altitude::SolveGeneral(Sight(Box(50), Box(20), Box(89.99)), v);
     EXPECT_EQ(near.status.text, Say::NotGeneral);
     EXPECT_FALSE(near.tA.has_value());
-    // a latitude letter that is neither N nor S leaves the azimuth's name lacking
-    altitude::Inputs in = Sight(Box(50), Box(20), Box(30));
-    in.latName = in.decName = u"X";
+    // empty latitude minutes read "00", not the "0" of x: y is 90 degrees, and T(A)
+    // has no inverse
+    altitude::Inputs in = Sight(Box(45), Box(45), Box(0));
+    in.latMin = kEmpty;
+    in.haMin = Box(1);
     const auto lacking = altitude::SolveGeneral(in, v);
-    EXPECT_TRUE(lacking.h.has_value());
+    EXPECT_FALSE(lacking.h.has_value());
     EXPECT_TRUE(lacking.status.complaint);
     EXPECT_EQ(lacking.status.text, Say::NoAnswer);
+}
+
+// A letter box without its letter (left empty, or a letter of another box) refuses
+// the click in every case: the names cannot be compared nor the azimuth named, and no
+// row of an answer is shown.
+TEST(Altitude, ALetterMissingRefusesTheClick) {
+    using solution::Letters;
+    struct Row {
+        const char* name;
+        Letters altitude::Inputs::*box;
+        Letters letter;
+    };
+    const Row rows[] = {{"latitude_empty", &altitude::Inputs::latName, u""},
+                        {"latitude_wrong", &altitude::Inputs::latName, u"E"},
+                        {"declination_empty", &altitude::Inputs::decName, u""},
+                        {"hour_angle_empty", &altitude::Inputs::haName, u""},
+                        {"hour_angle_wrong", &altitude::Inputs::haName, u"N"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        altitude::Values v;
+        altitude::Inputs in = Sight(Box(50), Box(20), Box(30));
+        in.*row.box = row.letter;
+        const auto general = altitude::SolveGeneral(in, v);
+        EXPECT_EQ(general.status.text, Say::NoNames);
+        EXPECT_TRUE(general.status.complaint);
+        EXPECT_FALSE(general.prologue.tDec || general.tx || general.x || general.y || general.a || general.aName ||
+                     general.h);
+        in.haDeg = Box(90);
+        const auto t90 = altitude::SolveHourAngle90(in, v);
+        EXPECT_EQ(t90.status.text, Say::NoNames);
+        EXPECT_FALSE(t90.tp || t90.pDegrees || t90.a || t90.aName || t90.h);
+        in.haDeg = Box(30);
+        const auto x = altitude::SolveXEqualsLatitude(in, v);
+        EXPECT_EQ(x.status.text, Say::NoNames);
+        EXPECT_FALSE(x.x || x.p || x.rowsShown || x.aName || x.h);
+    }
+}
+
+// Only an empty minutes box is missing (it reads "00"); a box holding a text that is
+// no number, or -1, is complained of in every case, and no answer is shown.
+TEST(Altitude, MinutesThatAreNoNumberAreComplainedOf) {
+    struct Row {
+        altitude::Case c;
+        Say complaint;
+    };
+    for (const Row& row : {Row{altitude::Case::General, Say::WrongMinutes},
+                           Row{altitude::Case::HourAngle90, Say::InexactMinutes},
+                           Row{altitude::Case::XEqualsLatitude, Say::WrongMinutes}}) {
+        for (const Typed& minutes : {kLetters, Box(-1)}) {
+            SCOPED_TRACE(static_cast<int>(row.c));
+            altitude::Values v;
+            altitude::Inputs in = Sight(Box(50), Box(20), Box(row.c == altitude::Case::HourAngle90 ? 90 : 30));
+            in.latMin = minutes;
+            std::array<bool, 3> missing{};
+            Say said = Say::Nothing;
+            bool answered = true;
+            switch (row.c) {
+            case altitude::Case::General: {
+                const auto r = altitude::SolveGeneral(in, v);
+                missing = r.prologue.missing, said = r.status.text, answered = r.h.has_value();
+                break;
+            }
+            case altitude::Case::HourAngle90: {
+                const auto r = altitude::SolveHourAngle90(in, v);
+                missing = r.prologue.missing, said = r.status.text, answered = r.h.has_value();
+                break;
+            }
+            case altitude::Case::XEqualsLatitude: {
+                const auto r = altitude::SolveXEqualsLatitude(in, v);
+                missing = r.prologue.missing, said = r.status.text, answered = r.h.has_value();
+                break;
+            }
+            }
+            EXPECT_FALSE(missing[0]);
+            EXPECT_EQ(said, row.complaint);
+            EXPECT_FALSE(answered);
+        }
+    }
 }
 
 // Missing minutes read as "00", which is never the latitude as the x row writes it.
@@ -129,9 +213,90 @@ TEST(Altitude, MissingMinutesReadAsDoubleZero) {
     const auto general = altitude::SolveGeneral(in, v);
     EXPECT_EQ(general.prologue.missing, (std::array<bool, 3>{true, false, false}));
     EXPECT_FALSE(general.status.complaint);
-    in.latMin = kLetters;  // the other cases also take a text that is no number as missing
-    EXPECT_TRUE(altitude::SolveHourAngle90(in, v).prologue.missing[0]);
-    EXPECT_FALSE(altitude::SolveGeneral(in, v).prologue.missing[0]);
+    in.haDeg = Box(90);
+    const auto t90 = altitude::SolveHourAngle90(in, v);
+    EXPECT_EQ(t90.prologue.missing, (std::array<bool, 3>{true, false, false}));
+    EXPECT_FALSE(t90.status.complaint);
+}
+
+// ---------------------------------------------------------------- the latitude reduced
+
+struct ReductionCase {
+    const char* name;
+    Typed degrees, minutes;
+    solution::Reduced reduced;
+};
+
+class Reduction : public ::testing::TestWithParam<ReductionCase> {};
+
+// A typed latitude is reduced as the angle it is, degrees and minutes together, by the
+// row of its whole degree, whatever an earlier click left in the module.
+TEST_P(Reduction, TakesTheRowOfItsWholeDegree) {
+    const ReductionCase& c = GetParam();
+    for (const double left : {0.0, 12.34}) {
+        modMat::curAngle = left;
+        modSfera::latCorrection = left;
+        modSfera::latCorrectionPerMinute = left;
+        const auto r = solution::ReduceLatitude(c.degrees, c.minutes);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->degrees, c.reduced.degrees);
+        EXPECT_NEAR(r->minutes, c.reduced.minutes, 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solution, Reduction,
+    ::testing::Values(
+        // row 45 (9.02, -0.0002): R(30 * -0.0002 + 9.02, 1) = 9.0
+        ReductionCase{"whole_degrees", Box(45), Box(30), {45, 21}},
+        // 45.5 degrees and 12 minutes are 45 degrees 42 minutes: R(9.02 - 0.0084, 1) = 9.0
+        ReductionCase{"degrees_with_a_fraction", Box(45.5), Box(12), {45, 33}},
+        // 35.5 and 40 are 36 degrees 10 minutes, row 36 (8.66, 0.0014): R(8.674, 1) = 8.7
+        ReductionCase{"fraction_past_a_whole_degree", Box(35.5), Box(40), {36, 1.3}},
+        // 10.1 degrees are 10 degrees 6 minutes (not 6.000000000000085): R(3.6276, 1) = 3.6
+        ReductionCase{"a_tenth_of_a_degree", Box(10.1), Box(0), {10, 2.4}},
+        // 89.5 and 30 are the pole, row 90 (0, -0.0052)
+        ReductionCase{"the_pole", Box(89.5), Box(30), {90, 0}},
+        // row 5 holds 2.18; no degree is borrowed
+        ReductionCase{"negative_minutes", Box(5), Box(0), {5, -2.2}}),
+    rt::testing::RowName{});
+
+TEST(Solution, ALatitudeThatFailsItsChecksIsNotReduced) {
+    EXPECT_FALSE(solution::ReduceLatitude(kLetters, Box(0)));
+    EXPECT_FALSE(solution::ReduceLatitude(Box(45), kEmpty));
+    EXPECT_FALSE(solution::ReduceLatitude(Box(90), Box(1)));
+}
+
+// The spherical task and the coordinates worksheet give the same rows for a latitude
+// typed with a fraction of a degree whatever an earlier click left in the module, and
+// the same as for the latitude typed in whole degrees and minutes.
+TEST(Solution, AnswersDoNotDependOnWhatWasComputedBefore) {
+    const azimuth_distance::Inputs fraction{Box(35.5), Box(40), u"N", Box(10), Box(30), u"W",
+                                            Box(40.25), Box(0), u"N", Box(5), Box(20), u"E"};
+    azimuth_distance::Inputs whole = fraction;
+    whole.latDeg = Box(36);
+    whole.latMin = Box(10);
+    whole.latOrDeg = Box(40);
+    whole.latOrMin = Box(15);
+    const auto sphere = [](const azimuth_distance::Inputs& in, double left) {
+        modSfera::latCorrection = modSfera::latCorrectionPerMinute = modMat::curAngle = left;
+        azimuth_distance::Values v;
+        const auto r = azimuth_distance::SolveSpherical(in, v);
+        EXPECT_FALSE(r.status.complaint);
+        return std::make_tuple(r.lat, r.latOr, r.a, r.aName, r.d, r.miles);
+    };
+    EXPECT_EQ(sphere(fraction, 0), sphere(fraction, 5.5));
+    EXPECT_EQ(sphere(fraction, 0), sphere(whole, -3));
+
+    const coordinates::Inputs bearing{Box(35.5), Box(40), u"N", Box(10), Box(30), u"W",
+                                      Box(65), Box(8.1), u"", Box(797.9)};
+    const auto coordinates = [](const coordinates::Inputs& in, double left) {
+        modSfera::latCorrection = modSfera::latCorrectionPerMinute = modMat::curAngle = left;
+        const auto r = coordinates::Solve(in);
+        EXPECT_FALSE(r.status.complaint);
+        return std::make_tuple(r.lat, r.latOrRow, r.latOr ? r.latOr->minutes : -1, r.lonOr ? r.lonOr->minutes : -1);
+    };
+    EXPECT_EQ(coordinates(bearing, 0), coordinates(bearing, 7.25));
 }
 
 // The corrected task shows no corrections once its chain is broken, and only the zero

@@ -446,9 +446,9 @@ TEST_F(LandmarkTest, Vizat3ReductionOfTheKnownLatitude) {
     EXPECT_EQ(f.Label56.Caption(), kWrongMinutes);
 }
 
-// The restoring leaves its correction and the product m * dc in the module's values, so
-// a latitude with a fraction of a degree (no row) is reduced by them.
-TEST_F(LandmarkTest, FractionalLatitudeUsesWhatTheLastRestorationLeft) {
+// A latitude with a fraction of a degree is reduced as the angle it is, by the row of
+// its whole degree, whatever the last restoration left in the module's values.
+TEST_F(LandmarkTest, FractionalLatitudeIsReducedByItsOwnRow) {
     vizat3& f = OpenLandmarkCoordinates();
     TypeBearing(f, kExample);
     Compute(f);
@@ -457,8 +457,16 @@ TEST_F(LandmarkTest, FractionalLatitudeUsesWhatTheLastRestorationLeft) {
     EXPECT_DOUBLE_EQ(modSfera::latCorrectionPerMinute, 6.2 * 0.0007);
     Retype(f.Text1, "35.5");
     Compute(f);
-    // R(40 * 0.00434 + 8.9, 1) = R(9.0736, 1) = 9.1; 40 - 9.1 = 30.9
-    EXPECT_EQ(f.Label30.Caption(), "30.9'");
+    // 36 degrees 10 minutes, row 36: R(8.66 + 10 * 0.0014, 1) = 8.7; 10 - 8.7 = 1.3
+    EXPECT_EQ(f.Label32.Caption(), "36");
+    EXPECT_EQ(f.Label30.Caption(), "1.3'");
+    const QString found = f.Label70.Caption();
+    // the same as typed in whole degrees and minutes
+    Retype(f.Text1, "36");
+    Retype(f.Text2, "10");
+    Compute(f);
+    EXPECT_EQ(f.Label30.Caption(), "1.3'");
+    EXPECT_EQ(f.Label70.Caption(), found);
 }
 
 TEST_F(LandmarkTest, Vizat3ClearEmptiesTheBoxesOnly) {

@@ -106,8 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         // contrary names: the contrary of the latitude's letter, whatever x is
         Naming{"general_contrary_x_above", Case::General, {"10", "0", "N", "20", "0", "S", "30", "0", "W"}, "SW"},
         Naming{"general_contrary_south", Case::General, {"50", "0", "S", "20", "0", "N", "30", "0", "E"}, "NE"},
-        // both letters empty count as the same names: x above φ gives t's letter alone
-        Naming{"general_empty_letters_x_above", Case::General, {"10", "0", "", "20", "0", "", "30", "0", "W"}, "W"},
         Naming{"hour_angle_90_south_same", Case::HourAngle90, {"50", "0", "S", "20", "0", "S", "90", "0", "E"}, "SE"},
         Naming{"hour_angle_90_contrary_south", Case::HourAngle90, {"50", "0", "S", "20", "0", "N", "90", "0", "W"},
                "NW"},
@@ -116,16 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
                "NE"}),
     rt::testing::RowName{});
 
-// A latitude letter other than N or S gives no azimuth name: the name of the last click
-// is not kept, and the status line says the answer is incomplete.
-TEST_F(Vizat4Test, EmptyLatitudeLetterLeavesTheAzimuthNameEmpty) {
+// A latitude letter left empty gives no answer at all: not the name of the last click,
+// nor an altitude of the other hemisphere (both letters empty once counted as the same
+// names).
+TEST_F(Vizat4Test, EmptyLatitudeLetterGivesNoAnswer) {
     struct Row {
         Case c;
         Inputs in;  // the second click: latitude letter empty
     };
     const Row rows[] = {
-        // general, both letters empty, x below φ
         {Case::General, {"50", "0", "", "20", "0", "", "30", "0", "W"}},
+        {Case::General, {"50", "0", "", "20", "0", "N", "30", "0", "W"}},
         {Case::HourAngle90, {"50", "0", "", "20", "0", "N", "90", "0", "W"}},
     };
     for (const Row& r : rows) {
@@ -140,9 +139,10 @@ TEST_F(Vizat4Test, EmptyLatitudeLetterLeavesTheAzimuthNameEmpty) {
         Compute(f, r.c);
         EXPECT_TRUE(f.Label43.Caption().isEmpty());
         EXPECT_TRUE(f.Label42.Caption().isEmpty());  // echoed empty
-        EXPECT_EQ(f.Label56.Caption(), Worksheet::kNoAnswer);
+        EXPECT_EQ(f.Label56.Caption(), QStringLiteral("Вы не ввели наименования величин!"));
         EXPECT_EQ(f.Label56.ForeColor(), rt::PaletteColor(12));
-        EXPECT_FALSE(f.Label38.Caption().isEmpty());  // h is had all the same
+        EXPECT_TRUE(f.Label38.Caption().isEmpty());
+        EXPECT_TRUE(f.Label36.Caption().isEmpty());
         rt::Unload(f);
     }
 }

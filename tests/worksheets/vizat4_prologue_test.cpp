@@ -39,7 +39,7 @@ struct MissingMinutes {
     QString boxAfter;        // the box after the click
     rt::Label vizat4::*cell;  // its minutes cell in the grid
     QString cellAfter;
-    bool complaint;           // the minutes complaint
+    QString complaint;        // the minutes complaint; empty: none
 };
 
 class MinutesRule : public Vizat4Test, public ::testing::WithParamInterface<MissingMinutes> {};
@@ -54,42 +54,90 @@ TEST_P(MinutesRule, FillsOrComplains) {
     rt::TextBox& box = m.box == &Inputs::latMin ? f.Text2 : m.box == &Inputs::decMin ? f.Text5 : f.Text8;
     EXPECT_EQ(box.Text(), m.boxAfter);
     EXPECT_EQ((f.*m.cell).Caption(), m.cellAfter);
-    if (m.complaint) {
-        EXPECT_EQ(f.Label56.Caption(), kWrongMinutes);
+    if (!m.complaint.isEmpty()) {
+        EXPECT_EQ(f.Label56.Caption(), m.complaint);
         EXPECT_EQ(f.Label56.ForeColor(), kRed);
+        // a refused click shows no answer
+        for (rt::Label* cell : {&f.Label35, &f.Label33, &f.Label43, &f.Label38, &f.Label36})
+            EXPECT_TRUE(cell->Caption().isEmpty()) << cell->Caption().toStdString();
     } else {
         EXPECT_EQ(f.Label56.Caption(), Untroubled(m.c));
         EXPECT_EQ(f.Label56.ForeColor(), kDarkRed);
+        EXPECT_FALSE(f.Label38.Caption().isEmpty());
     }
 }
 
-// In the general case only an empty box is missing; in the other two a box that does
-// not convert or holds -1 is missing as well.
+// In every case only an empty box is missing: a box that does not convert, such as
+// letters or 30.5 typed with a separator that is neither a point nor a comma, or -1,
+// is complained of (in the t = 90 case with its own words).
 INSTANTIATE_TEST_SUITE_P(
     Vizat4, MinutesRule,
     ::testing::Values(
-        MissingMinutes{"general_empty", Case::General, &Inputs::latMin, "", "00", &vizat4::Label24, "00'", false},
+        MissingMinutes{"general_empty", Case::General, &Inputs::latMin, "", "00", &vizat4::Label24, "00'", {}},
         MissingMinutes{"general_empty_declination", Case::General, &Inputs::decMin, "", "00", &vizat4::Label26,
-                       "00'", false},
+                       "00'", {}},
         MissingMinutes{"general_empty_hour_angle", Case::General, &Inputs::haMin, "", "00", &vizat4::Label20, "00'",
-                       false},
+                       {}},
         // minutes that fail the check form no angle: nothing of it is echoed
         MissingMinutes{"general_letters", Case::General, &Inputs::latMin, "abc", "abc", &vizat4::Label24, "",
-                       true},
+                       kWrongMinutes},
         MissingMinutes{"general_minus_one", Case::General, &Inputs::latMin, "-1", "-1", &vizat4::Label24, "",
-                       true},
+                       kWrongMinutes},
         MissingMinutes{"hour_angle_90_empty", Case::HourAngle90, &Inputs::latMin, "", "00", &vizat4::Label24, "00'",
-                       false},
-        MissingMinutes{"hour_angle_90_letters", Case::HourAngle90, &Inputs::latMin, "abc", "00", &vizat4::Label24,
-                       "00'", false},
-        MissingMinutes{"hour_angle_90_minus_one", Case::HourAngle90, &Inputs::haMin, "-1", "00", &vizat4::Label20,
-                       "00'", false},
+                       {}},
+        MissingMinutes{"hour_angle_90_letters", Case::HourAngle90, &Inputs::latMin, "abc", "abc", &vizat4::Label24,
+                       "", kInexactMinutes},
+        MissingMinutes{"hour_angle_90_other_separator", Case::HourAngle90, &Inputs::latMin, "30;5", "30;5",
+                       &vizat4::Label24, "", kInexactMinutes},
+        MissingMinutes{"hour_angle_90_minus_one", Case::HourAngle90, &Inputs::latMin, "-1", "-1", &vizat4::Label24,
+                       "", kInexactMinutes},
         MissingMinutes{"x_equals_latitude_empty", Case::XEqualsLatitude, &Inputs::decMin, "", "00",
-                       &vizat4::Label26, "00'", false},
-        MissingMinutes{"x_equals_latitude_letters", Case::XEqualsLatitude, &Inputs::decMin, "abc", "00",
-                       &vizat4::Label26, "00'", false},
-        MissingMinutes{"x_equals_latitude_minus_one", Case::XEqualsLatitude, &Inputs::decMin, "-1", "00",
-                       &vizat4::Label26, "00'", false}),
+                       &vizat4::Label26, "00'", {}},
+        MissingMinutes{"x_equals_latitude_letters", Case::XEqualsLatitude, &Inputs::decMin, "abc", "abc",
+                       &vizat4::Label26, "", kWrongMinutes},
+        MissingMinutes{"x_equals_latitude_minus_one", Case::XEqualsLatitude, &Inputs::decMin, "-1", "-1",
+                       &vizat4::Label26, "", kWrongMinutes}),
+    rt::testing::RowName{});
+
+struct Refusal {
+    const char* name;
+    Case c;
+    QString Inputs::*box;
+    QString typed;
+};
+
+class LetterRefusal : public Vizat4Test, public ::testing::WithParamInterface<Refusal> {};
+
+// A letter box left empty refuses the click in every case, after an answered click
+// too: the complaint, and no cell of the grid holds a result.
+TEST_P(LetterRefusal, ShowsTheComplaintAndNoAnswer) {
+    const Refusal& r = GetParam();
+    vizat4& f = OpenCase(r.c);
+    TypeInputs(f, Example(r.c));
+    Compute(f, r.c);
+    ASSERT_FALSE(f.Label38.Caption().isEmpty());
+    Inputs in = Example(r.c);
+    in.*r.box = r.typed;
+    TypeInputs(f, in);
+    Compute(f, r.c);
+    EXPECT_EQ(f.Label56.Caption(), QStringLiteral("Вы не ввели наименования величин!"));
+    EXPECT_EQ(f.Label56.ForeColor(), kRed);
+    EXPECT_DOUBLE_EQ(f.Label56.Left(), CentredLeft(f));
+    for (rt::Label* cell : {&f.Label45, &f.Label46, &f.Label48, &f.Label47, &f.Label49, &f.Label21, &f.Label22,
+                            &f.Label41, &f.Label50, &f.Label51, &f.Label53, &f.Label32, &f.Label30, &f.Label52,
+                            &f.Label54, &f.Label35, &f.Label33, &f.Label43, &f.Label55, &f.Label38, &f.Label36,
+                            &f.Label58})
+        EXPECT_TRUE(cell->Caption().isEmpty()) << cell->Caption().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vizat4, LetterRefusal,
+    ::testing::Values(Refusal{"general_latitude", Case::General, &Inputs::latLetter, ""},
+                      Refusal{"general_declination", Case::General, &Inputs::decLetter, ""},
+                      Refusal{"general_hour_angle", Case::General, &Inputs::haLetter, ""},
+                      Refusal{"hour_angle_90_latitude", Case::HourAngle90, &Inputs::latLetter, ""},
+                      Refusal{"x_equals_latitude_latitude", Case::XEqualsLatitude, &Inputs::latLetter, ""},
+                      Refusal{"x_equals_latitude_hour_angle", Case::XEqualsLatitude, &Inputs::haLetter, ""}),
     rt::testing::RowName{});
 
 struct Check {

@@ -147,20 +147,22 @@ struct Reduction {
     const char* name;
     Positions in;
     QString observerMinutes, landmarkMinutes;  // φ and φ* rows
+    // the degrees shown, where they are not the typed ones
+    QString observerDegrees = {}, landmarkDegrees = {};
 };
 void PrintTo(const Reduction& c, std::ostream* os) { *os << c.name; }
 
 class Vizat5Reduction : public LandmarkTest, public ::testing::WithParamInterface<Reduction> {};
 
-// Both latitudes are reduced by the table; the degrees never change.
+// Both latitudes are reduced by the table; the whole degrees never change.
 TEST_P(Vizat5Reduction, ShowsTheReducedMinutes) {
     const Reduction& r = GetParam();
     vizat5& f = OpenAzimuthDistance();
     TypePositions(f, r.in);
     Compute(f);
-    EXPECT_EQ(f.Label23.Caption(), r.in.lat);
+    EXPECT_EQ(f.Label23.Caption(), r.observerDegrees.isEmpty() ? r.in.lat : r.observerDegrees);
     EXPECT_EQ(f.Label24.Caption(), r.observerMinutes);
-    EXPECT_EQ(f.Label18.Caption(), r.in.latOr);
+    EXPECT_EQ(f.Label18.Caption(), r.landmarkDegrees.isEmpty() ? r.in.latOr : r.landmarkDegrees);
     EXPECT_EQ(f.Label26.Caption(), r.landmarkMinutes);
 }
 
@@ -176,10 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
         Reduction{"row_10_three_minutes", {"10", "3", "N", "0", "0", "E", "12", "0", "N", "1", "0", "E"}, "-0.6'",
                   "-4.1'"},
 
-        // 45.5 matches no row: the observer's rounded correction 8.9 (row 40) and its
-        // per-minute 0.0007 serve: R(8.9 + 12 * 0.0007, 1) = 8.9, 12 - 8.9 = 3.1
+        // 45.5 degrees and 12 minutes are 45 degrees 42 minutes, row 45:
+        // R(9.02 - 42 * 0.0002, 1) = 9.0, 42 - 9 = 33; shown in whole degrees
         Reduction{"fraction_of_a_degree", {"40", "0", "N", "0", "0", "E", "45.5", "12", "N", "1", "0", "E"}, "-8.9'",
-                  "3.1'"}),
+                  "33'", {}, "45"},
+        // 35.5 and 40 pass a whole degree: 36 degrees 10 minutes, row 36:
+        // R(8.66 + 10 * 0.0014, 1) = 8.7, 10 - 8.7 = 1.3
+        Reduction{"fraction_past_a_whole_degree", {"35.5", "40", "N", "0", "0", "E", "40", "0", "N", "1", "0", "E"},
+                  "1.3'", "-8.9'", "36"}),
     rt::testing::RowName{});
 
 struct LetterCase {

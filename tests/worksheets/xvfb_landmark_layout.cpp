@@ -184,7 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"60", "0", "N", "0", "0", "E", "10", "0", "N", "60", "0", "E"}},
         // beyond 90 degrees of distance, contrary names, and a refused latitude
         Layout5{"vizat5_far", Task5::Sphere, {"50", "0", "N", "0", "0", "E", "30", "0", "S", "100", "0", "E"}},
-        Layout5{"vizat5_refused", Task5::Sphere, {"9999", "0", "N", "0", "0", "E", "30", "0", "S", "100", "0", "E"}}),
+        Layout5{"vizat5_refused", Task5::Sphere, {"9999", "0", "N", "0", "0", "E", "30", "0", "S", "100", "0", "E"}},
+        // 30 miles: T(90 - D) of six digits in the last column
+        Layout5{"vizat5_short_distance", Task5::Sphere,
+                {"50", "0", "N", "10", "0", "E", "50", "30", "N", "10", "0", "E"}}),
     rt::testing::RowName{});
 
 // --- vizat3 ---
@@ -201,7 +204,17 @@ std::vector<rt::Label*> GridCells(vizat3& f) {
                   &f.Label55});
 }
 
+// A caption shown on one line, unbroken.
+void ExpectOneLine(rt::Label& caption) {
+    const QLabel& q = caption;
+    EXPECT_LT(q.height(), 2 * q.fontMetrics().lineSpacing()) << caption.Caption().toStdString();
+    EXPECT_LE(q.fontMetrics().horizontalAdvance(caption.Caption()), q.width()) << caption.Caption().toStdString();
+}
+
 void ExpectLaidOut(vizat3& f) {
+    // the letters' captions keep their "N (S)" and "W (E)" together
+    ExpectOneLine(f.Label4);
+    ExpectOneLine(f.Label7);
     const std::vector<rt::Label*> cells = GridCells(f);
     ExpectInsideTheirCells(kGrid3, cells);
     ExpectApart(Texts(cells));
@@ -252,7 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout3{"vizat3_wide", false,
                               {"5", "0", "N", "179", "50.5", "E", "150", "0", "", "600"}},
                       Layout3{"vizat3_due_east", false, {"50", "0", "N", "10", "0", "E", "90", "0", "", "300"}},
-                      Layout3{"vizat3_far", false, {"50", "0", "N", "10", "0", "E", "30", "0", "NE", "7000"}}),
+                      Layout3{"vizat3_far", false, {"50", "0", "N", "10", "0", "E", "30", "0", "NE", "7000"}},
+                      // a short distance: T(90 - D) of six digits
+                      Layout3{"vizat3_short_distance", false,
+                              {"35", "40", "N", "10", "30", "W", "45", "0", "", "5"}}),
     rt::testing::RowName{});
 
 }  // namespace

@@ -46,11 +46,15 @@ Harness::Harness(const QDateTime& start) {
     SetKeyboardService(&world.keyboard);
 }
 
-Harness::~Harness() {
+namespace {
+// Every form let go, with the hooks still in place: the box of a sound command that
+// failed late still comes to the script. Then the copy that ran ends (a later one
+// starts as a first copy) and the hooks, stand-ins and the virtual clock go.
+void LetGoAndUnhook() {
     ReleaseAllForms();
-    // The box of a sound command that failed late still comes to the script
     WaitForSound();
     Flush();
+    ReleaseRunningCopyLocks();
     SetMsgBoxHook({});
     SetPrintHook({});
     SetShellHook({});
@@ -60,8 +64,11 @@ Harness::~Harness() {
     SetSoundHook({});
     SetKeyboardService(nullptr);
     vclock::Disable();
-    // The copy that ran ends with its test: a later one starts as a first copy
-    ReleaseRunningCopyLocks();
+}
+}  // namespace
+
+Harness::~Harness() {
+    LetGoAndUnhook();
     if (!world.answers.empty()) ADD_FAILURE() << world.answers.size() << " scripted answers were not used";
 }
 
@@ -80,19 +87,7 @@ const bool kStartFolderKept = (StartFolder(), true);
 void AtEachTestEnd(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
 
 void ResetAfterTest() {
-    ReleaseAllForms();
-    WaitForSound();
-    Flush();
-    ReleaseRunningCopyLocks();
-    SetMsgBoxHook({});
-    SetPrintHook({});
-    SetShellHook({});
-    SetUrlHook({});
-    SetEndHook({});
-    SetStopEnding({});
-    SetSoundHook({});
-    SetKeyboardService(nullptr);
-    vclock::Disable();
+    LetGoAndUnhook();
     SetClock({});
     SetAppPath(QString());
     QDir::setCurrent(StartFolder());

@@ -300,20 +300,25 @@ TEST(WebLink, ProgramFolderThroughAFileStillOpensThePage) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"plain"});
 }
 
-// Where no shortcut can be written anywhere, the opener finds none and nobody is told.
+// Where no shortcut can be written anywhere, the opener finds none and nobody is told;
+// also on a desktop without a web browser, as no page could have been opened.
 TEST(WebLink, NowhereToWriteFailsQuietly) {
-    Harness h;
-    SavedFolders saved;
-    QTemporaryDir dir;
-    WriteAll(dir.filePath("plain"), "not a folder");
-    ProgramFolder folder(dir.filePath("plain/sub"));
-    qputenv("TMPDIR", QFile::encodeName(dir.filePath("plain/tmp")));
-    qunsetenv("XDG_RUNTIME_DIR");
-    const long skippedBefore = rt::SkippedCount();
-    OpenWebLink(kTitle);  // nothing escapes
-    EXPECT_TRUE(h.world.urls.empty());
-    EXPECT_TRUE(h.world.boxes.empty());
-    EXPECT_GT(rt::SkippedCount(), skippedBefore);
+    for (bool browser : {true, false}) {
+        SCOPED_TRACE(browser);
+        Harness h;
+        h.world.browserPresent = browser;
+        SavedFolders saved;
+        QTemporaryDir dir;
+        WriteAll(dir.filePath("plain"), "not a folder");
+        ProgramFolder folder(dir.filePath("plain/sub"));
+        qputenv("TMPDIR", QFile::encodeName(dir.filePath("plain/tmp")));
+        qunsetenv("XDG_RUNTIME_DIR");
+        const long skippedBefore = rt::SkippedCount();
+        OpenWebLink(kTitle);  // nothing escapes
+        EXPECT_TRUE(h.world.urls.empty());
+        EXPECT_TRUE(h.world.boxes.empty());
+        EXPECT_GT(rt::SkippedCount(), skippedBefore);
+    }
 }
 
 TEST(WebLink, EndingsOfZeltanAndTarvelle) {
@@ -371,21 +376,6 @@ TEST(WebLink, NoWebBrowserIsSaid) {
         EXPECT_EQ(QFile::exists(dir.filePath("TEMP.URL")), !r.deletes);
         EXPECT_EQ(h.world.ends, r.endsAtOnce ? 1 : 0);
     }
-}
-
-// Nowhere to write and no shortcut to read is the opener's own failure, not a missing
-// browser: nothing is said (the box is for a page that could have been opened).
-TEST(WebLink, NoShortcutIsNotTakenForNoBrowser) {
-    Harness h;
-    h.world.browserPresent = false;
-    SavedFolders saved;
-    QTemporaryDir dir;
-    WriteAll(dir.filePath("plain"), "not a folder");
-    ProgramFolder folder(dir.filePath("plain/sub"));
-    qputenv("TMPDIR", QFile::encodeName(dir.filePath("plain/tmp")));
-    qunsetenv("XDG_RUNTIME_DIR");
-    OpenWebLink(kTitle);
-    EXPECT_TRUE(h.world.boxes.empty());
 }
 
 TEST(WebLink, DeletingAMissingShortcutIsQuiet) {

@@ -180,6 +180,8 @@ void Form1::DesignMonths() {
         for (int k = 0; k < kMonthCells; ++k) {
             rt::Label& cell = cells[k];
             cell.SetFont(kBlockFont);
+            // Flat: today's border is a thin dark line, seen on the light picture
+            cell.SetAppearance(rt::Label::Flat);
             cell.Move(d.x0 + offsets[k / kWeekdays], d.y0 + kRowHeight * (k % kWeekdays));
             cell.SetAutoSize(true);
             cell.SetCaption(QString::number(k + 1));

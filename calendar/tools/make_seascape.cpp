@@ -1,12 +1,21 @@
 // Renders tarvelle's built-in background, a hazy sea at sunset, 1680 x 1260, as a JPEG:
 //   make_seascape <out.jpg>
-// The picture is stretched over the screen while the month blocks keep their design
-// size and move to the middle, so they fall on other parts of it at every screen size.
-// Wherever a block can stand on one of the usual screens the picture is kept light and
-// calm, so that the day numbers and weekday headers read on it; the sun, the ship and
-// the gulls stand where no block ever comes. The tool checks both before it writes.
+// The picture is stretched over the screen while the labels keep their design size and
+// move to the middle, so they fall on other parts of it at every screen size. The tool
+// works out where every text of the window stands on each of the usual screens and keeps
+// the picture under it light or dark enough for the text's colour: light and calm under
+// the month blocks, the title, the top lines and the holiday, dark under the green clock,
+// light again under the dark red date. Where two texts of different screens ask the same
+// place for light and for dark, the one met first in the order below keeps it and the
+// other is reported as given up. The sun, the ship and the gulls stand where no text
+// that needs light comes. The tool checks all of it before it writes.
 // The picture is drawn once and kept with the sources; the program compiles it in.
+// Built by hand with the holiday captions of the calendar's core, from the source folder:
+//   g++ -std=c++20 -O2 -fPIC -Icalendar/core -I. calendar/tools/make_seascape.cpp
+//       calendar/core/Holidays.cpp calendar/core/Calendar.cpp $(pkg-config --cflags --libs Qt6Gui)
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,7 +24,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <vector>
+
+#include "Holidays.h"
 
 namespace {
 
@@ -23,15 +35,12 @@ constexpr int kWidth = 1680, kHeight = 1260;
 constexpr double kHorizon = 640;  // the line of the horizon
 constexpr double kSunX = 930, kSunY = 612, kSunR = 30;
 
-// Relative luminance that the picture keeps at least under the month blocks: black
-// digits then stand at 16:1 and the red ones at 3:1 and more.
-constexpr double kLightUnderBlocks = 0.77;
-
 // ---------------------------------------------------------------- where the blocks fall
 
-// The design screen and the screens the picture is made for.
+// The design screen and the screens the picture is made for, the most used first: where
+// two screens ask one place of the picture for light and for dark, the first keeps it.
 constexpr double kDesignW = 1024, kDesignH = 768;
-const QSize kScreens[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1440, 900}, {1920, 1080}, {2560, 1440}};
+const QSize kScreens[] = {{1920, 1080}, {1366, 768}, {2560, 1440}, {1280, 1024}, {1024, 768}, {1440, 900}};
 
 // A month block on the design screen, from its controls' places in twips: the weekday
 // headers' left, the name, the first day cell and the offset of the last week column.
@@ -64,33 +73,6 @@ QRectF InPicture(const QRectF& design, QSize screen) {
     return QRectF(QPointF(r.left() * sx, r.top() * sy), QPointF(r.right() * sx, r.bottom() * sy));
 }
 
-// Every place of every block on every screen, with `margin` screen pixels around.
-std::vector<QRectF> BlockPlaces(double margin) {
-    std::vector<QRectF> places;
-    for (QSize screen : kScreens)
-        for (const Month& m : kMonths)
-            places.push_back(InPicture(BlockOnDesign(m).adjusted(-margin, -margin, margin, margin), screen));
-    return places;
-}
-
-// How much a pixel belongs to the blocks' ground: 1 on it, falling to 0 over `feather`.
-std::vector<float> BlockGround(double feather) {
-    std::vector<float> w(size_t(kWidth) * kHeight, 0.f);
-    for (const QRectF& r : BlockPlaces(6)) {
-        const int x0 = std::max(0, int(r.left() - feather)), x1 = std::min(kWidth - 1, int(r.right() + feather) + 1);
-        const int y0 = std::max(0, int(r.top() - feather)), y1 = std::min(kHeight - 1, int(r.bottom() + feather) + 1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const double ddx = std::max({r.left() - x, 0.0, x - r.right()});
-                const double ddy = std::max({r.top() - y, 0.0, y - r.bottom()});
-                const double t = std::clamp(1 - std::hypot(ddx, ddy) / feather, 0.0, 1.0);
-                float& v = w[size_t(y) * kWidth + x];
-                v = std::max(v, float(t * t * (3 - 2 * t)));
-            }
-    }
-    return w;
-}
-
 // ---------------------------------------------------------------- colour
 
 struct Rgb {
@@ -108,6 +90,190 @@ double Linear(double channel) {
 }
 double Luminance(Rgb c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
 double Luminance(QRgb c) { return Luminance(Rgb{double(qRed(c)), double(qGreen(c)), double(qBlue(c))}); }
+
+
+// ---------------------------------------------------------------- what the texts ask of it
+
+// A place of the picture that a text asks to be light (at least `light`) or dark (at most
+// `dark`), with `need` the luminance the text's contrast needs and `target` the one drawn,
+// a little beyond it.
+struct Claim {
+    std::string what;
+    QRectF place;  // in the picture
+    bool light;
+    double need, target;
+    QSizeF feather;  // how far the ground fades out around it, across and down, picture pixels
+    bool acrossLane = false;  // a light streak across the deep water, not a place it keeps out of
+};
+
+// The luminance a text of `colour` needs under it for `contrast`: light when a light
+// ground can give it, else dark.
+Claim Asked(std::string what, QRectF place, QColor colour, double contrast, QSizeF feather) {
+    const double text = Luminance(Rgb{double(colour.red()), double(colour.green()), double(colour.blue())});
+    const double light = contrast * (text + 0.05) - 0.05;
+    if (light <= 0.78)
+        return {std::move(what), place, true, light, std::min(0.78, 1.1 * contrast * (text + 0.05) - 0.05), feather};
+    return {std::move(what), place, false, (text + 0.05) / contrast - 0.05, (text + 0.05) / (1.1 * contrast) - 0.05,
+            feather};
+}
+
+// A screen rectangle in the picture stretched over that screen.
+QRectF ScreenToPicture(const QRectF& r, QSize screen) {
+    const double sx = double(kWidth) / screen.width(), sy = double(kHeight) / screen.height();
+    return QRectF(QPointF(r.left() * sx, r.top() * sy), QPointF(r.right() * sx, r.bottom() * sy));
+}
+
+// The fonts as the window shows them: points at 96 dots per inch.
+QFont Serif(double points, bool italic) {
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
+    f.setBold(true);
+    f.setItalic(italic);
+    return f;
+}
+
+// The ink of a line of text whose label's left and top are `left` (from the screen's
+// middle) and `top` (on the design screen). Tight: the clock of one screen and the date
+// of another come within a pixel of each other in the picture.
+QRectF Ink(const QFont& font, const QString& text, double left, double top) {
+    const QFontMetricsF fm(font);
+    return fm.tightBoundingRect(text).translated(left, top + fm.ascent());
+}
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The lines of every holiday caption, each line with its place across a label centred by
+// its widest line; merged by line number: the ink of line k of any caption.
+std::vector<QRectF> HolidayLines(const QFont& font) {
+    const QFontMetricsF fm(font);
+    std::vector<QRectF> lines;
+    auto add = [&](std::string_view caption) {
+        if (caption.empty()) return;
+        const QStringList parts = Utf8(caption).split(QStringLiteral("\r\n"));
+        double widest = 0;
+        for (const QString& l : parts) widest = std::max(widest, fm.horizontalAdvance(l));
+        for (qsizetype k = 0; k < parts.size(); ++k) {
+            const QRectF ink = Ink(font, parts[k], -widest / 2, fm.height() * double(k));
+            if (size_t(k) >= lines.size()) lines.push_back(ink);
+            else lines[size_t(k)] = lines[size_t(k)].united(ink);
+        }
+    };
+    for (const auto& row : tarvelle::core::DayHolidayTable) {
+        add(row.caption);
+        add(row.sundayCaption);
+    }
+    return lines;
+}
+
+// What every text of the window asks of the picture on every screen, in the order in
+// which they keep a place: the month blocks, the clock and the date of each screen, the
+// title and the top lines, the holiday's lines.
+std::vector<Claim> Claims() {
+    // Design places in pixels: the clock and the date stand on the Tuesday and Friday rows
+    // of the bottom months, the holiday on July's first row; all centred across.
+    constexpr double kClockTop = (8760 + 240) / 15.0, kDateTop = (8760 + 4 * 240) / 15.0;
+    constexpr double kHolidayTop = 6360 / 15.0, kTitleTop = 3840 / 15.0, kTopLine = 120 / 15.0, kLinkTop = 600 / 15.0;
+    constexpr double kClockWidth = 2010 / 15.0, kDateWidth = 2570 / 15.0;
+    const QFont clockFont = Serif(24, false), dateFont = Serif(27.75, true), titleFont = Serif(27.75, true);
+    const QFont topFont = Serif(18, true), linkFont = Serif(12, false), holidayFont = Serif(20.25, false);
+    const QRectF clock = Ink(clockFont, QStringLiteral("00:00:00"), -kClockWidth / 2, kClockTop);
+    const QRectF date = Ink(dateFont, QStringLiteral("00.00.0000"), -kDateWidth / 2, kDateTop);
+    auto centred = [](const QFont& f, const QString& t, double top) {
+        return Ink(f, t, -QFontMetricsF(f).horizontalAdvance(t) / 2, top);
+    };
+    const QRectF title = centred(titleFont, QStringLiteral("Морские праздники России"), kTitleTop);
+    const QRectF topLine = centred(topFont, QStringLiteral("Морской клуб \"Варлинг\""), kTopLine);
+    const QRectF link = centred(linkFont, QStringLiteral("https://varling-suite.example.org"), kLinkTop);
+    const std::vector<QRectF> holiday = HolidayLines(holidayFont);
+
+    std::vector<Claim> claims;
+    auto onScreen = [](const QRectF& design, QSize screen) {  // design pixels from the middle across
+        const double dy = (screen.height() - kDesignH) / 2;
+        return ScreenToPicture(design.translated(screen.width() / 2.0, dy), screen);
+    };
+    auto name = [](const char* what, QSize screen) {
+        return std::string(what) + " at " + std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+    };
+    // Black digits at 16:1 and more, the red weekends at 3:1
+    for (QSize screen : kScreens)
+        for (const Month& m : kMonths)
+            claims.push_back(Asked(name("a month block", screen),
+                                   InPicture(BlockOnDesign(m).adjusted(-6, -6, 6, 6), screen), QColor(255, 0, 0),
+                                   3.0, {36, 36}));
+    for (QSize screen : kScreens) {
+        // The date's ground: a long streak of light across the dark water
+        claims.push_back(Asked(name("the clock", screen), onScreen(clock, screen), QColor(0, 255, 0), 3.0, {12, 12}));
+        claims.push_back(Asked(name("the date", screen), onScreen(date, screen), QColor(128, 0, 0), 3.0, {260, 14}));
+        claims.back().acrossLane = true;
+    }
+    for (QSize screen : kScreens) {
+        claims.push_back(Asked(name("the title", screen), onScreen(title, screen), QColor(0, 0, 255), 3.0, {40, 40}));
+        claims.push_back(Asked(name("the top line", screen), onScreen(topLine, screen), QColor(0, 0, 255), 4.5, {40, 40}));
+        claims.push_back(Asked(name("the link", screen), onScreen(link, screen), QColor(0, 0, 192), 4.5, {40, 40}));
+    }
+    for (QSize screen : kScreens)
+        for (size_t k = 0; k < holiday.size(); ++k)
+            claims.push_back(Asked(name(("the holiday's line " + std::to_string(k + 1)).c_str(), screen),
+                                   onScreen(holiday[k].translated(0, kHolidayTop), screen), QColor(255, 0, 0), 3.0,
+                                   {80, 20}));
+    return claims;
+}
+
+// Keeps each claim that asks no place of a claim kept before it for the opposite; says
+// which are given up.
+std::vector<Claim> Kept(const std::vector<Claim>& claims) {
+    std::vector<Claim> kept;
+    for (const Claim& c : claims) {
+        const auto crossed = std::find_if(kept.begin(), kept.end(), [&](const Claim& k) {
+            return k.light != c.light && k.place.intersects(c.place);
+        });
+        if (crossed == kept.end()) kept.push_back(c);
+        else
+            std::printf("given up: %s (%.1f..%.1f), where %s stands (%.1f..%.1f)\n", c.what.c_str(), c.place.top(),
+                        c.place.bottom(), crossed->what.c_str(), crossed->place.top(), crossed->place.bottom());
+    }
+    return kept;
+}
+
+// The ground the kept claims ask for: at each pixel how far it is asked to be light and
+// dark (1 on a place, fading to 0 over its feather) and the luminances asked. A place
+// asked for one keeps the other's fade off.
+struct Ground {
+    std::vector<float> light, dark, lightTarget, darkTarget;
+    std::vector<char> lightPlace, darkPlace;
+    explicit Ground(const std::vector<Claim>& kept)
+        : light(size_t(kWidth) * kHeight, 0.f), dark(light), lightTarget(light), darkTarget(light.size(), 1.f),
+          lightPlace(light.size(), 0), darkPlace(light.size(), 0) {
+        for (const Claim& c : kept) {
+            const QRectF& r = c.place;
+            const double fx = c.feather.width(), fy = c.feather.height();
+            const int x0 = std::max(0, int(r.left() - fx)), x1 = std::min(kWidth - 1, int(r.right() + fx) + 1);
+            const int y0 = std::max(0, int(r.top() - fy)), y1 = std::min(kHeight - 1, int(r.bottom() + fy) + 1);
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const size_t i = size_t(y) * kWidth + x;
+                    const double ddx = std::max({r.left() - x - 1, 0.0, x - r.right()});
+                    const double ddy = std::max({r.top() - y - 1, 0.0, y - r.bottom()});
+                    const bool on = ddx <= 0 && ddy <= 0;
+                    const double t = std::clamp(1 - std::hypot(ddx / fx, ddy / fy), 0.0, 1.0);
+                    const float w = float(t * t * (3 - 2 * t));
+                    if (w <= 0) continue;
+                    // Where fades meet, the claim that asks the most of the pixel leads
+                    if (c.light) {
+                        if (w * c.target > light[i] * lightTarget[i]) light[i] = w, lightTarget[i] = float(c.target);
+                        lightPlace[i] |= on;
+                    } else {
+                        if (w * (1 - c.target) > dark[i] * (1 - darkTarget[i])) dark[i] = w, darkTarget[i] = float(c.target);
+                        darkPlace[i] |= on;
+                    }
+                }
+        }
+        for (size_t i = 0; i < light.size(); ++i) {
+            if (darkPlace[i]) light[i] = 0;
+            if (lightPlace[i]) dark[i] = 0;
+        }
+    }
+};
 
 // Value noise with a few octaves.
 double Hash(int x, int y) {
@@ -169,10 +335,74 @@ double Waves(double x, double depth, double* h) {
     return height(v + 0.35) - *h;  // faces turned towards the sun are bright
 }
 
+// The lane of deep blue water towards the viewer under the clock: from its top down it
+// is as wide as every clock's place asks and keeps out of the places that ask for light
+// (the month blocks of the larger screens come close), its edges eased over some rows.
+struct Lane {
+    static constexpr double kMargin = 14, kEdge = 20;
+    double top = kHeight, centre = 0;
+    std::vector<double> left, right;  // reach from the centre, by row
+    explicit Lane(const std::vector<Claim>& kept) : left(kHeight, 0), right(kHeight, 0) {
+        int clocks = 0;
+        for (const Claim& c : kept)
+            if (!c.light) top = std::min(top, c.place.top() - kMargin), centre += c.place.center().x(), ++clocks;
+        centre /= std::max(clocks, 1);
+        std::vector<double> needL(kHeight, 0), needR(kHeight, 0), roomL(kHeight, 0), roomR(kHeight, 0);
+        for (const Claim& c : kept)
+            if (!c.light)
+                for (int y = std::max(0, int(c.place.top() - kMargin)); y <= std::min(kHeight - 1, int(c.place.bottom() + kMargin)); ++y) {
+                    needL[y] = std::max(needL[y], centre - c.place.left() + kMargin);
+                    needR[y] = std::max(needR[y], c.place.right() - centre + kMargin);
+                }
+        // Widening towards the viewer, but never into a light place
+        for (int y = 0; y < kHeight; ++y) roomL[y] = roomR[y] = 60 + 0.45 * std::max(0.0, y - top);
+        for (const Claim& c : kept)
+            if (c.light && !c.acrossLane)
+                for (int y = std::max(0, int(c.place.top())); y <= std::min(kHeight - 1, int(c.place.bottom()) + 1); ++y) {
+                    if (c.place.right() < centre) roomL[y] = std::min(roomL[y], centre - c.place.right());
+                    else if (c.place.left() > centre) roomR[y] = std::min(roomR[y], c.place.left() - centre);
+                    else roomL[y] = roomR[y] = 0;
+                }
+        for (int y = 0; y < kHeight; ++y) roomL[y] -= kEdge + 2, roomR[y] -= kEdge + 2;
+        // The room and the reach asked eased over the rows near: the least room and the
+        // most asked, averaged; never less than asked
+        auto eased = [](const std::vector<double>& v, bool most) {
+            std::vector<double> extreme(kHeight), out(kHeight);
+            for (int y = 0; y < kHeight; ++y) {
+                extreme[y] = v[y];
+                for (int d = -24; d <= 24; ++d) {
+                    const double o = v[std::clamp(y + d, 0, kHeight - 1)];
+                    extreme[y] = most ? std::max(extreme[y], o) : std::min(extreme[y], o);
+                }
+            }
+            for (int y = 0; y < kHeight; ++y) {
+                double sum = 0;
+                for (int d = -16; d <= 16; ++d) sum += extreme[std::clamp(y + d, 0, kHeight - 1)];
+                out[y] = sum / 33;
+            }
+            return out;
+        };
+        auto ease = [&](const std::vector<double>& room, const std::vector<double>& need, std::vector<double>& out) {
+            const std::vector<double> r = eased(room, false);
+            std::vector<double> n = eased(need, true);
+            for (int y = int(top) + 1; y < kHeight; ++y) n[y] = std::max(n[y], n[y - 1] + 0.25);  // nearer, wider
+            for (int y = 0; y < kHeight; ++y) out[y] = std::max({std::min(r[y], n[y] + 24), need[y]});
+        };
+        ease(roomL, needL, left);
+        ease(roomR, needR, right);
+    }
+    // 1 in the lane, fading to 0 at its edges and above its top.
+    double At(double x, double y) const {
+        const int row = std::clamp(int(y), 0, kHeight - 1);
+        const double out = x < centre ? centre - x - left[row] : x - centre - right[row];
+        return Smooth(Clamp01(1 - out / kEdge)) * Smooth(Clamp01((y - top + kEdge) / kEdge));
+    }
+};
+
 // Calm, misty water that mirrors the sky, with the sun's light on it in a narrow path;
-// below the sun it deepens to a soft blue towards the viewer, where the clock and the
-// date stand.
-Rgb SeaAt(double x, double y) {
+// below the sun a lane of deep blue water comes towards the viewer, where the clock
+// stands.
+Rgb SeaAt(double x, double y, const Lane& deep) {
     const double t = (y - kHorizon) / (kHeight - kHorizon);  // 0 at the horizon, 1 at the bottom
     const double depth = 1.0 / (t + 0.015);
     double h = 0;
@@ -180,42 +410,44 @@ Rgb SeaAt(double x, double y) {
     const Rgb reflected = SkyAt(x, kHorizon - (y - kHorizon) * 0.5 - 6 * slope);
     const Rgb mist = {232, 230, 236};
     Rgb c = Mix(Scale(reflected, 0.97), mist, Clamp01(t * 1.6));
-    const double lane = Smooth(Clamp01((y - 720) / 220)) * std::exp(-std::pow((x - 840) / 150, 2));
-    c = Mix(c, {104, 134, 172}, 0.85 * lane);
+    const double lane = deep.At(x, y);
+    c = Mix(c, {72, 108, 152}, 0.95 * lane);
     c = Scale(c, 1.0 + (0.03 + 0.05 * lane) * std::clamp(slope * 2.5, -1.0, 1.0));
     const double halfWidth = 16 + 120 * t;
-    const double path = std::exp(-std::pow((x - kSunX) / halfWidth, 2));
+    const double path = std::exp(-std::pow((x - kSunX) / halfWidth, 2)) * (1 - lane);
     const double glitter = std::pow(Clamp01((slope * 2.2 + h * 0.4 + 0.15) * 2.0), 3.0);
     c = Add(c, {255, 210, 140}, path * (0.1 + 0.5 * glitter) * std::pow(1.0 - t, 3.0));
     c = Add(c, {255, 230, 170}, 0.5 * std::exp(-(y - kHorizon) / 3.0) * std::exp(-std::pow((x - kSunX) / 420, 2)));
     return c;
 }
 
-// Lifts a colour towards a warm white until it has at least `light`, as far as the
-// block's ground `w` asks; 0 leaves it.
-Rgb KeptLight(Rgb c, double w, double light) {
-    if (w <= 0 || Luminance(c) >= light) return c;
-    const Rgb white = {250, 246, 240};
+// Mixes a colour towards `to` until its luminance passes `luminance` (the side `lighter`
+// says), as far as `w` asks; 0 leaves it.
+Rgb Kept(Rgb c, double w, double luminance, bool lighter, Rgb to) {
+    if (w <= 0 || (lighter ? Luminance(c) >= luminance : Luminance(c) <= luminance)) return c;
     double lo = 0, hi = 1;
     for (int i = 0; i < 14; ++i) {
         const double mid = (lo + hi) / 2;
-        (Luminance(Mix(c, white, mid)) < light ? lo : hi) = mid;
+        ((Luminance(Mix(c, to, mid)) < luminance) == lighter ? lo : hi) = mid;
     }
-    return Mix(c, white, hi * w);
+    return Mix(c, to, hi * w);
 }
+// Light grounds go towards a pale mist, dark ones towards the blue of deep water.
+Rgb KeptLight(Rgb c, double w, double light) { return Kept(c, w, light, true, {238, 236, 244}); }
+Rgb KeptDark(Rgb c, double w, double dark) { return Kept(c, w, dark, false, {16, 42, 78}); }
 
 QRgb ToRgb(Rgb c) {
     auto ch = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0) + 0.5); };
     return qRgb(ch(c.r), ch(c.g), ch(c.b));
 }
 
-// A drawn shape's bounds must keep clear of every block's ground.
-bool Clear(const std::vector<float>& ground, const QRectF& bounds, const char* what) {
+// A drawn dark shape's bounds must keep clear of every light ground.
+bool Clear(const Ground& ground, const QRectF& bounds, const char* what) {
     const QRect r = bounds.toAlignedRect().adjusted(-3, -3, 3, 3);
     for (int y = std::max(0, r.top()); y <= std::min(kHeight - 1, r.bottom()); ++y)
         for (int x = std::max(0, r.left()); x <= std::min(kWidth - 1, r.right()); ++x)
-            if (ground[size_t(y) * kWidth + x] > 0) {
-                std::fprintf(stderr, "%s at %d,%d stands where a month block can come\n", what, x, y);
+            if (ground.lightPlace[size_t(y) * kWidth + x]) {
+                std::fprintf(stderr, "%s at %d,%d stands where a text needs a light ground\n", what, x, y);
                 return false;
             }
     return true;
@@ -230,13 +462,17 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const std::vector<float> ground = BlockGround(60);
+    const std::vector<Claim> kept = Kept(Claims());
+    const Ground ground(kept);
+    const Lane lane(kept);
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     for (int y = 0; y < kHeight; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kWidth; ++x) {
-            const Rgb c = y < kHorizon ? SkyAt(x + 0.5, y + 0.5) : SeaAt(x + 0.5, y + 0.5);
-            line[x] = ToRgb(KeptLight(c, ground[size_t(y) * kWidth + x], kLightUnderBlocks + 0.02));
+            const Rgb c = y < kHorizon ? SkyAt(x + 0.5, y + 0.5) : SeaAt(x + 0.5, y + 0.5, lane);
+            const size_t i = size_t(y) * kWidth + x;
+            const Rgb d = KeptDark(c, ground.dark[i], ground.darkTarget[i]);
+            line[x] = ToRgb(KeptLight(d, ground.light[i], ground.lightTarget[i]));
         }
     }
     QPainter p(&img);
@@ -287,16 +523,23 @@ int main(int argc, char** argv) {
         clear = Clear(ground, g.boundingRect(), "a gull") && clear;
     }
     p.end();
-    // Light enough under every block on every screen
-    double darkest = 1;
-    for (const QRectF& r : BlockPlaces(0)) {
-        const QRect a = r.toAlignedRect().intersected(img.rect());
+    // Each kept text has the ground it needs, but for a stray pixel in a hundred
+    bool readable = true;
+    for (const Claim& c : kept) {
+        const QRect a = c.place.toAlignedRect().intersected(img.rect());
+        if (a.isEmpty()) continue;
+        std::vector<double> under;
         for (int y = a.top(); y <= a.bottom(); ++y)
-            for (int x = a.left(); x <= a.right(); ++x) darkest = std::min(darkest, Luminance(img.pixel(x, y)));
+            for (int x = a.left(); x <= a.right(); ++x) under.push_back(Luminance(img.pixel(x, y)));
+        std::sort(under.begin(), under.end());
+        const double worst = c.light ? under[under.size() / 100] : under[under.size() - 1 - under.size() / 100];
+        if (c.light ? worst < c.need : worst > c.need) {
+            std::fprintf(stderr, "%s: ground %.3f, needs %s %.3f\n", c.what.c_str(), worst, c.light ? "at least" : "at most", c.need);
+            readable = false;
+        }
     }
-    std::printf("darkest under a month block: %.3f\n", darkest);
-    if (!clear || darkest < kLightUnderBlocks) {
-        std::fprintf(stderr, "the picture does not keep the blocks readable\n");
+    if (!clear || !readable) {
+        std::fprintf(stderr, "the picture does not keep the texts readable\n");
         return 1;
     }
     if (!img.save(QString::fromLocal8Bit(argv[1]), "JPG", 88)) {

@@ -44,7 +44,9 @@ private:
 void AfterFirstFrame(std::function<void()> then) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || AnyWindowExposed()) return then();
-    app->installEventFilter(new PaintWatch(std::move(then)));
+    auto* watch = new PaintWatch(std::move(then));
+    watch->setParent(app);  // one that never sees a paint goes with the application
+    app->installEventFilter(watch);
 }
 
 }  // namespace rt

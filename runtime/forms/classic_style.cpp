@@ -39,6 +39,23 @@ void Arrow(QPainter& p, QRect r, bool pressed, bool enabled) {
 // The width of the drop-down button: that of a vertical scroll bar.
 constexpr int kArrowWidth = 16;
 
+// The classic focus rectangle: every other pixel of the outline, in the face's inverse
+// colour (the desktop draws it by inverting a checked pattern over the face).
+void FocusRectangle(QPainter& p, QRect r, const QColor& face) {
+    p.setPen(QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()));
+    for (int x = r.left(); x <= r.right(); ++x) {
+        if ((x + r.top()) % 2 == 0) p.drawPoint(x, r.top());
+        if ((x + r.bottom()) % 2 == 0) p.drawPoint(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        if ((r.left() + y) % 2 == 0) p.drawPoint(r.left(), y);
+        if ((r.right() + y) % 2 == 0) p.drawPoint(r.right(), y);
+    }
+}
+
+// The focus rectangle lies inside the button's face, clear of its 3D edge.
+constexpr int kFocusInset = 3;
+
 }  // namespace
 
 void PaintRaised(QPainter& p, QRect r, bool pressed, const QColor& face) {
@@ -81,6 +98,22 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+        // The desktop style's own focus mark gives way to the classic rectangle
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (button) {
+            QStyleOptionButton plain = *button;
+            plain.state &= ~State_HasFocus;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            const QRect inside = option->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+            if (inside.width() > 0 && inside.height() > 0) {
+                painter->save();
+                FocusRectangle(*painter, inside, option->palette.color(QPalette::Button));
+                painter->restore();
+            }
+            return;
+        }
+    }
     const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (element == CE_ComboBoxLabel && box && !box->editable && (box->state & State_HasFocus)) {
         QStyleOptionComboBox selected = *box;

@@ -251,6 +251,7 @@ void Label::SetForeColor(ColorRef c) { foreColor_ = c; Restyle(); }
 void Label::SetBackColor(ColorRef c) { backColor_ = c; Restyle(); }
 void Label::SetOpaque(bool on) { opaque_ = on; Restyle(); }
 void Label::SetBorder(bool on) { border_ = on; Restyle(); Fit(); }
+void Label::SetAppearance(Look a) { appearance_ = a; update(); }
 
 void Label::SetFont(const FontSpec& f) {
     font_ = f;
@@ -276,9 +277,28 @@ void Label::Restyle() {
     pal.setColor(QPalette::Window, ToQColor(backColor_));
     setPalette(pal);
     setAutoFillBackground(opaque_);
-    setFrameStyle(border_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    setLineWidth(1);
+    // The border is painted over the label's edge; the text keeps clear of it
+    const int edge = border_ ? 1 : 0;
+    setContentsMargins(edge, edge, edge, edge);
     update();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!border_) return;
+    QPainter p(this);
+    const int right = width() - 1, bottom = height() - 1;
+    if (appearance_ == Flat) {
+        p.setPen(SysQColor(COLOR_WINDOWFRAME));
+        p.drawRect(0, 0, right, bottom);
+        return;
+    }
+    p.setPen(SysQColor(COLOR_BTNSHADOW));
+    p.drawLine(0, 0, right, 0);
+    p.drawLine(0, 0, 0, bottom);
+    p.setPen(SysQColor(COLOR_BTNHIGHLIGHT));
+    p.drawLine(1, bottom, right, bottom);
+    p.drawLine(right, 1, right, bottom);
 }
 
 void Label::Fit() {
@@ -518,6 +538,18 @@ void CommandButton::Restyle() {
 
 void CommandButton::Press() {
     if (isEnabled() && isVisible()) click();
+}
+
+// Enter presses the button that has the focus, once a press; Space presses it through
+// the push button itself (down on the key, the click on its release).
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        e->accept();
+        if (!e->isAutoRepeat()) Press();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void CommandButton::mousePressEvent(QMouseEvent* e) {

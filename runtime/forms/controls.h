@@ -102,8 +102,14 @@ public:
     ColorRef BackColor() const { return backColor_; }
     // false: transparent background.
     void SetOpaque(bool on);
+    // A single-line border, drawn in the frame's own colours whatever the text colour:
+    // a thin line in the window-frame colour on a flat label, the sunken shadow and
+    // highlight edge on a 3D one (the classic default).
     void SetBorder(bool on);
     bool Border() const { return border_; }
+    enum Look { Flat = 0, ThreeD = 1 };
+    void SetAppearance(Look a);
+    Look Appearance() const { return appearance_; }
     void SetFont(const FontSpec& f);
     const FontSpec& Font() const { return font_; }
     void SetWidth(double t) override;
@@ -114,12 +120,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { HandleRelease(e); }
     void mouseMoveEvent(QMouseEvent* e) override { HandleMove(e); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { HandleDoubleClick(e); }
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void Fit();
     void Restyle();
     QString caption_;
     bool autoSize_ = false, wordWrap_ = false, opaque_ = false, border_ = false;
+    Look appearance_ = ThreeD;
     int alignment_ = 0;
     ColorRef foreColor_ = RGB(0, 0, 0);
     ColorRef backColor_;
@@ -205,6 +213,7 @@ public:
     void Press();
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

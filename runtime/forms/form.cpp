@@ -170,7 +170,16 @@ void Form::Cls() {
 void Form::SetMouseIcon(const QCursor& c) { client_->setCursor(c); }
 
 void Form::Relayout() {
-    if (width() != outerW_ || height() != outerH_) resize(outerW_, outerH_);
+    // A fixed border keeps the window at its size: the window manager is told so by
+    // equal least and greatest sizes, and then offers no resizing or maximising
+    const QSize outer(outerW_, outerH_);
+    if (border_ == BorderFixedSingle) {
+        if (minimumSize() != outer || maximumSize() != outer) setFixedSize(outer);
+    } else if (minimumSize() != QSize(0, 0) || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (size() != outer) resize(outer);
     int cl = ClientLeftPx(), ct = ClientTopPx();
     int cw = std::max(0, outerW_ - 2 * cl);
     int ch = std::max(0, outerH_ - ct - (border_ == BorderNone ? 0 : GetSystemMetrics(SM_CYFRAME)));

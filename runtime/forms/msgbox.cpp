@@ -1,8 +1,13 @@
 #include "msgbox.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+
+#include "frame/frame.h"
 
 namespace rt {
 
@@ -24,6 +29,27 @@ QWidget* Owner() {
         if (!shown) shown = w;
     }
     return shown;
+}
+
+// The width a window manager needs for the title: its text in a bold face at the larger
+// of the desktop's and the classic caption's size, beside the icon and the buttons of
+// the frame (minimise, maximise and close: those a manager may draw on a box too).
+int TitleRoom(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int text = std::max(QFontMetrics(bold).horizontalAdvance(title),
+                              QFontMetrics(MakeFont(CaptionFontSpec())).horizontalAdvance(title));
+    const int button = GetSystemMetrics(SM_CXSIZE) + 6;
+    return text + 4 * button + 4 * GetSystemMetrics(SM_CXFRAME);
+}
+
+// A box at least as wide as its title needs; the button row spans the box, so its least
+// width widens the box.
+void FitTitle(QMessageBox& box) {
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!buttons || !box.layout()) return;
+    const QMargins m = box.layout()->contentsMargins();
+    buttons->setMinimumWidth(std::max(0, TitleRoom(box.windowTitle()) - m.left() - m.right()));
 }
 }  // namespace
 
@@ -48,6 +74,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (const B& b : buttons) made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.result);
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
+    FitTitle(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (auto& [btn, result] : made)

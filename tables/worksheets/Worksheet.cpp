@@ -120,6 +120,7 @@ void Worksheet::SetStatus(const QString& text) {
 void Worksheet::DesignWindow(double widthTwips, double heightTwips) {
     DesignTaskWindow(*this);
     SetSize(widthTwips, heightTwips);
+    rt::LookUpPrinter();  // known by the time the worksheet is printed
 }
 
 void Worksheet::DrawFrame(rt::Shape& frame, double left, double top, double width, double height) {
@@ -217,7 +218,7 @@ void Worksheet::PrintHiding(std::initializer_list<rt::Control*> hidden) {
         if (c->Visible()) wereVisible.push_back(c);
         c->SetVisible(false);
     }
-    rt::Skip([&] { rt::PrintForm(*this); });
+    rt::Skip([&] { rt::PrintForm(*this, QStringLiteral("МТ \"Варлинг-2008\"")); });
     for (rt::Control* c : wereVisible) c->SetVisible(true);
 }
 

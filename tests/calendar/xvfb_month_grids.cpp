@@ -1,4 +1,4 @@
-// The month grids and the holiday of the day on a real display: today's border and
+// The month grids and the holiday of the day on a real display: today's dark border and
 // yellow text, red weekends, the holiday centred under the title at July's level.
 // Screenshots go beside the test program.
 #include <QCoreApplication>
@@ -87,8 +87,11 @@ TEST(RealMonthGrids, TodayOnAPlainWeekdayIsYellowInItsBorder) {
     rt::Label& today = d.Day(12, 15);
     const QRect r = OnScreen(today);
     EXPECT_GT(CountPixels(img, r, Yellow), 5);
-    // The frame: yellow all down the cell's left column.
-    EXPECT_EQ(CountPixels(img, QRect(r.left(), r.top(), 1, r.height()), Yellow), r.height());
+    // The frame: a dark line all round the cell, whatever its text's colour.
+    auto dark = [](QColor p) { return p.lightness() < 40; };
+    for (const QRect& side : {QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height()),
+                              QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1)})
+        EXPECT_EQ(CountPixels(img, side, dark), side.width() * side.height());
     rt::Label& other = d.Day(12, 16);
     EXPECT_EQ(CountPixels(img, OnScreen(other), Yellow), 0);
     Shoot("15_december_2026");

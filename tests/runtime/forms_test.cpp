@@ -6,10 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <chrono>
 
 #include "runtime/forms/print.h"
 #include "runtime/system/datetime.h"
@@ -18,6 +15,7 @@
 #include "runtime/system/skip.h"
 #include "runtime/testing/testing.h"
 #include "tests/support/paste_menu.h"
+#include "tests/support/printer_server.h"
 
 using namespace rt;
 using rt::testing::Harness;
@@ -319,30 +317,72 @@ TEST(Printing, PrintsTheClientAreaOrFailsWithoutPrinter) {
     EXPECT_THROW(PrintForm(f), Error);
 }
 
-// A printer server that takes connections and never answers: the print fails, as
-// with no printer, instead of holding the window for as long as the server's waits.
+// Runs a print statement under skip-on-error; true when it failed, and how long it took.
+struct Print {
+    bool failed;
+    std::chrono::milliseconds took;
+};
+Print PrintSkipped(Form& f) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool failed = !rt::Skip([&] { PrintForm(f, QStringLiteral("Проба печати")); });
+    return {failed, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)};
+}
+
+// Once the handler has ended, a warning box over the program's window says why.
+void ExpectBoxAfterwards(Harness& h, const char* says) {
+    const std::size_t before = h.world.boxes.size();
+    rt::testing::Flush();
+    ASSERT_EQ(h.world.boxes.size(), before + 1);
+    EXPECT_TRUE(h.world.boxes.back().prompt.contains(QString::fromUtf8(says))) << h.world.boxes.back().prompt.toStdString();
+    EXPECT_EQ(h.world.boxes.back().style, vbExclamation);
+    EXPECT_EQ(h.world.boxes.back().title, QStringLiteral("Проба печати"));
+}
+
+TEST(Printing, WithNoPrinterServerThePrintFailsAndABoxSaysSo) {
+    printer_server::Server none(printer_server::Absent);
+    Harness h;
+    SetPrintHook({});  // the real printer
+    SampleForm& f = form<SampleForm>();
+    f.Show();
+    LookUpPrinter();
+    WaitForPrinterAnswer();
+    h.world.answers = {vbOK, vbOK};
+    EXPECT_TRUE(PrintSkipped(f).failed);
+    EXPECT_TRUE(h.world.boxes.empty());  // not while the handler runs
+    ExpectBoxAfterwards(h, "Не удалось связаться с принтером");
+    // Each print asks again; the answer is the same
+    WaitForPrinterAnswer();
+    EXPECT_TRUE(PrintSkipped(f).failed);
+    ExpectBoxAfterwards(h, "Не удалось связаться с принтером");
+}
+
+// A printer server that takes connections and never answers: no print waits for it.
+// A print before its first answer fails at once and says so, a second one starts no
+// second wait, and once the look-up has given up a print says no printer was reached.
 TEST(Printing, APrinterServerThatNeverAnswersFailsThePrint) {
-    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof at;
-    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-    ASSERT_EQ(::listen(server, 16), 0);  // connections are taken by the system, never read
-    ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &size), 0);
-    const QByteArray previous = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(ntohs(at.sin_port)));
-    {
-        Harness h;
-        SetPrintHook({});  // the real printer
-        SampleForm& f = form<SampleForm>();
-        f.Show();
-        EXPECT_THROW(PrintForm(f), Error);
-        EXPECT_FALSE(rt::Skip([&] { PrintForm(f); }));  // and again while the first look-up still waits
+    printer_server::Server hung(printer_server::NeverAnswers);
+    Harness h;
+    SetPrintHook({});
+    SampleForm& f = form<SampleForm>();
+    f.Show();
+    LookUpPrinter();
+    h.world.answers = {vbOK, vbOK, vbOK};
+    for (int click = 0; click < 2; ++click) {
+        const Print p = PrintSkipped(f);
+        EXPECT_TRUE(p.failed);
+        EXPECT_LT(p.took, std::chrono::milliseconds(1000));  // the look-up waits, the window does not
+        ExpectBoxAfterwards(h, "Принтер ещё не ответил");
     }
-    if (previous.isNull()) qunsetenv("CUPS_SERVER");
-    else qputenv("CUPS_SERVER", previous);
-    ::close(server);
+    const auto start = std::chrono::steady_clock::now();
+    WaitForPrinterAnswer();  // the one look-up gives up after a few seconds
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    EXPECT_TRUE(PrintSkipped(f).failed);
+    ExpectBoxAfterwards(h, "Не удалось связаться с принтером");
+    // That print asked again; a look-up under way gives up when told to, within the
+    // second that the printing system waits for a server's first word
+    const auto stopping = std::chrono::steady_clock::now();
+    StopPrinterLookUp();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(2000));
 }
 
 TEST(Fonts, SymbolTextShowsGreekLetters) {

@@ -1,5 +1,7 @@
 // The worksheet's form: design state, letter boxes, azimuth names, clearing,
 // printing and closing.
+#include "runtime/forms/print.h"
+#include "tests/support/printer_server.h"
 #include "vizat4_support.h"
 
 using namespace vizat4_test;
@@ -237,6 +239,26 @@ TEST_F(Vizat4Test, PrintTableWithoutAPrinterRestoresTheForm) {
         EXPECT_TRUE(c->Visible());
     EXPECT_FALSE(f.Command1.Visible());
     EXPECT_FALSE(f.Command4.Visible());
+}
+
+// The real printing path with no printer server: the print statement fails, the form is
+// restored, and then a warning box with the tables' title says no printer was reached.
+TEST_F(Vizat4Test, PrintTableWithNoPrinterServerSaysSoAfterRestoringTheForm) {
+    printer_server::Server none(printer_server::Absent);
+    rt::SetPrintHook({});
+    vizat4& f = OpenCase(Case::General);  // the worksheet looks its printer up when it is made
+    rt::WaitForPrinterAnswer();
+    h.world.answers = {rt::vbOK};
+    rt::testing::ClickButton(f.Command3);
+    for (rt::Control* c : std::initializer_list<rt::Control*>{&f.Label1, &f.Text1, &f.Command1, &f.Command3})
+        EXPECT_TRUE(c->Visible());
+    EXPECT_FALSE(f.Command4.Visible());
+    rt::testing::Flush();
+    ASSERT_EQ(h.world.boxes.size(), 1u);
+    EXPECT_EQ(h.world.boxes[0].title, QStringLiteral("МТ \"Варлинг-2008\""));
+    EXPECT_EQ(h.world.boxes[0].style, rt::vbExclamation);
+    EXPECT_TRUE(h.world.boxes[0].prompt.contains(QStringLiteral("принтер")));
+    EXPECT_TRUE(h.world.printed.empty());
 }
 
 // Closing lets the form go: the next opening starts from the design state.

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "runtime/forms/controls.h"
 #include "runtime/forms/msgbox.h"
@@ -141,13 +142,23 @@ TEST_F(UnderOpenbox, AMessageBoxIsWideEnoughForItsTitle) {
         const QString title = QString::fromUtf8(r.title);
         int width = 0;
         QImage shot;
-        QTimer::singleShot(800, [&] {
+        // On a loaded machine the manager can take a while to frame the box: look again
+        // until it stands framed on the screen, for at most 10 s
+        int looks = 0;
+        std::function<void()> look = [&] {
             QWidget* box = QApplication::activeModalWidget();
+            const bool framed = box && box->isVisible() && box->frameGeometry().width() > box->width();
+            if (!framed && ++looks < 40) {
+                QTimer::singleShot(250, look);
+                return;
+            }
             if (!box) return;
+            QTest::qWait(300);
             width = box->frameGeometry().width();
             shot = Screen();
             if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->buttons().first()->click();
-        });
+        };
+        QTimer::singleShot(800, look);
         rt::MsgBox(QString::fromUtf8(r.prompt), r.style, title);
         Save(shot, QStringLiteral("box_%1").arg(r.style));
         // The title's text and the manager's icon, three buttons and their padding

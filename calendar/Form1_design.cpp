@@ -79,8 +79,9 @@ void Form1::Design() {
     // and stretched over the screen as the loading will paint it
     PctFon.DecodePicture(QStringLiteral(":/pictures/tarvelle_seascape.jpg"),
                          QSize(rt::GetSystemMetrics(rt::SM_CXSCREEN), rt::GetSystemMetrics(rt::SM_CYSCREEN)));
-    SetCaption(QStringLiteral("Form1"));
+    // Borderless before anything that would paint a frame
     SetBorderStyle(BorderNone);
+    SetCaption(QStringLiteral("Form1"));
     SetIcon(QIcon(QStringLiteral(":/icons/tarvelle.svg")));
     SetAutoRedraw(true);
     SetSize(kDesignWidth, kDesignHeight);

@@ -15,7 +15,9 @@
 #include <QValidator>
 #include <QWindow>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <sys/mman.h>
 #include <utility>
 
 #include "client.h"
@@ -644,6 +646,38 @@ void Image::Adopt(QSize size) {
 }
 
 // What the worker hands over: the picture, and the picture stretched.
+namespace {
+
+// An image in fresh memory for a picture of the screen's size. Its buffer asks for huge
+// pages where the system offers them: the first writing of a few megabytes then costs a
+// handful of page faults instead of thousands, which on a virtual machine is most of the
+// time of decoding the picture.
+QImage FreshImage(QSize size, QImage::Format format) {
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype perLine = (qsizetype(size.width()) * depth + 31) / 32 * 4;
+    const std::size_t bytes = std::size_t(perLine) * std::size_t(std::max(0, size.height()));
+    if (size.isEmpty() || bytes < kHugePage) return QImage(size, format);
+    const std::size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* buffer = nullptr;
+    if (posix_memalign(&buffer, kHugePage, whole) != 0) return QImage(size, format);
+    madvise(buffer, whole, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(buffer), size.width(), size.height(), perLine, format,
+                  [](void* b) { std::free(b); }, buffer);
+}
+
+// The picture of a file or resource, decoded into fresh memory when it is of the usual
+// kind (a colour JPEG is decoded as 32-bit RGB).
+QImage Decoded(const QString& path) {
+    QImageReader reader(path);
+    QImage picture;
+    if (reader.imageFormat() == QImage::Format_RGB32) picture = FreshImage(reader.size(), QImage::Format_RGB32);
+    if (!reader.read(&picture)) return QImage();
+    return picture;
+}
+
+}  // namespace
+
 struct Image::Decoding {
     std::mutex mutex;
     std::condition_variable done;
@@ -661,11 +695,11 @@ void Image::DecodePicture(const QString& path, QSize stretched) {
     auto d = std::make_shared<Decoding>();
     d->stretchedSize = stretched;
     QThreadPool::globalInstance()->start([d, path] {
-        QImage picture(path);
+        QImage picture = Decoded(path);
         QImage s;
         if (!picture.isNull() && !picture.hasAlphaChannel() && !d->stretchedSize.isEmpty()) {
             // As PaintPicture stretches it; every pixel is covered
-            s = QImage(d->stretchedSize, QImage::Format_RGB32);
+            s = FreshImage(d->stretchedSize, QImage::Format_RGB32);
             QPainter p(&s);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(QRect(QPoint(0, 0), d->stretchedSize), picture);

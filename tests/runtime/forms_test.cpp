@@ -187,6 +187,27 @@ TEST(Surface, APictureDecodedInTheBackgroundPaintsAsTheLoadedOneAtAnySize) {
     }
 }
 
+// A photograph of a screen's size, decoded in the background into memory of its own, is
+// the picture the file holds, in colour and in grey.
+TEST(Surface, ALargePhotographDecodedInTheBackgroundIsTheLoadedOne) {
+    const QTemporaryDir dir;
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_Grayscale8}) {
+        SCOPED_TRACE(int(format));
+        QImage img(1200, 900, format);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) img.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
+        const QString path = dir.filePath(QStringLiteral("photo%1.jpg").arg(int(format)));
+        ASSERT_TRUE(img.save(path, "JPG", 90));
+        Harness h;
+        PictureCanvas& f = form<PictureCanvas>();
+        f.Picture1.DecodePicture(path, QSize(100, 100));
+        f.PaintPicture(f.Picture1, 0, 0, 1500, 1500);
+        EXPECT_EQ(f.Surface(), Stretched(path, 100, 100));
+        EXPECT_EQ(f.Picture1.Picture().toImage().convertToFormat(QImage::Format_RGB32),
+                  QImage(path).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST(Surface, APictureSetAfterTheDecodingIsTheOnePainted) {
     const QTemporaryDir dir;
     Harness h;

@@ -1,27 +1,28 @@
 #include "Seascapes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarvelle::core {
 
 namespace {
 
-// Each group puts the clock and the date of its screens on rows apart: the places in the
-// picture go down with the screen's height.
-constexpr ScreenSize kFirst[] = {{1920, 1080}, {1366, 768}, {1024, 768}, {1280, 800}};
-constexpr ScreenSize kSecond[] = {{1440, 900}, {1920, 1200}};
-constexpr ScreenSize kThird[] = {{1280, 1024}, {2560, 1440}, {1680, 1050}};
+// The screens of a picture, drawn by calendar/tools/make_seascape: on none of them does a
+// text stand where a text of another asks the picture for the opposite ground (the green
+// clock dark, the dark red date light). The first picture is the most used screen's.
+constexpr ScreenSize kFirst[] = {{1920, 1080}, {1280, 1024}, {1680, 1050}, {1280, 720}};
+constexpr ScreenSize kSecond[] = {{1366, 768}, {1024, 768}, {1280, 800}, {1920, 1200}};
+constexpr ScreenSize kThird[] = {{1536, 864}, {1440, 900}, {1600, 900}, {2560, 1440}};
+constexpr ScreenSize kFourth[] = {{3840, 2160}, {2560, 1600}};
 constexpr Seascape kSeascapes[] = {
     {"tarvelle_seascape.jpg", kFirst},
     {"tarvelle_seascape_2.jpg", kSecond},
     {"tarvelle_seascape_3.jpg", kThird},
+    {"tarvelle_seascape_4.jpg", kFourth},
 };
 
-// How far apart two sizes are: the labels' places in the stretched picture go with the
-// screen's width across and its height down.
-double Distance(ScreenSize a, ScreenSize b) {
-    return std::abs(std::log(double(a.width) / b.width)) + std::abs(std::log(double(a.height) / b.height));
-}
+// How far apart two lengths are, by their ratio.
+double Apart(int a, int b) { return std::abs(std::log(double(a) / b)); }
 
 }  // namespace
 
@@ -30,10 +31,10 @@ std::span<const Seascape> Seascapes() { return kSeascapes; }
 const Seascape& SeascapeFor(ScreenSize screen) {
     if (screen.width <= 0 || screen.height <= 0) return kSeascapes[0];
     const Seascape* best = &kSeascapes[0];
-    double nearest = INFINITY;
+    std::pair<double, double> nearest(INFINITY, INFINITY);
     for (const Seascape& s : kSeascapes)
         for (ScreenSize listed : s.screens) {
-            const double d = Distance(screen, listed);
+            const std::pair<double, double> d(Apart(screen.height, listed.height), Apart(screen.width, listed.width));
             if (d < nearest) nearest = d, best = &s;
         }
     return *best;

@@ -22,7 +22,8 @@ struct Seascape {
 std::span<const Seascape> Seascapes();
 
 // The seascape for a screen: the one drawn for its size, else the one drawn for the
-// nearest size (by the ratios of the widths and of the heights).
+// nearest size: nearest in height (which puts the labels on the picture's rows), then
+// in width, by their ratios.
 const Seascape& SeascapeFor(ScreenSize screen);
 
 }  // namespace tarvelle::core

@@ -45,6 +45,8 @@ constexpr double kSunX = 930, kSunY = 612, kSunR = 30;
 
 // The design screen.
 constexpr double kDesignW = 1024, kDesignH = 768;
+// The rows a ground needs between a light place and a dark one.
+constexpr double kTurn = 2;
 
 // A month block on the design screen, from its controls' places in twips: the weekday
 // headers' left, the name, the first day cell and the offset of the last week column.
@@ -224,13 +226,13 @@ std::vector<Claim> Claims(std::span<const tarvelle::core::ScreenSize> screens) {
 }
 
 // Whether one picture can serve every claim: none asks a place of another for the
-// opposite. Says which cross.
+// opposite, nor one a few rows off (the ground needs them to turn). Says which cross.
 bool Compatible(const std::vector<Claim>& claims) {
     bool compatible = true;
     for (size_t i = 0; i < claims.size(); ++i)
         for (size_t j = 0; j < i; ++j) {
             const Claim &a = claims[j], &b = claims[i];
-            if (a.light == b.light || !a.place.intersects(b.place)) continue;
+            if (a.light == b.light || !a.place.adjusted(0, -kTurn, 0, kTurn).intersects(b.place)) continue;
             std::fprintf(stderr, "%s (%.1f..%.1f) stands where %s stands (%.1f..%.1f)\n", b.what.c_str(),
                          b.place.top(), b.place.bottom(), a.what.c_str(), a.place.top(), a.place.bottom());
             compatible = false;
@@ -261,12 +263,17 @@ struct Ground {
                     const double t = std::clamp(1 - std::hypot(ddx / fx, ddy / fy), 0.0, 1.0);
                     const float w = float(t * t * (3 - 2 * t));
                     if (w <= 0) continue;
-                    // Where fades meet, the claim that asks the most of the pixel leads
+                    // A place leads over the fades; where places or fades meet, the claim
+                    // that asks the most of the pixel leads
                     if (c.light) {
-                        if (w * c.target > light[i] * lightTarget[i]) light[i] = w, lightTarget[i] = float(c.target);
+                        if (on ? !lightPlace[i] || c.target > lightTarget[i]
+                               : !lightPlace[i] && w * c.target > light[i] * lightTarget[i])
+                            light[i] = w, lightTarget[i] = float(c.target);
                         lightPlace[i] |= on;
                     } else {
-                        if (w * (1 - c.target) > dark[i] * (1 - darkTarget[i])) dark[i] = w, darkTarget[i] = float(c.target);
+                        if (on ? !darkPlace[i] || c.target < darkTarget[i]
+                               : !darkPlace[i] && w * (1 - c.target) > dark[i] * (1 - darkTarget[i]))
+                            dark[i] = w, darkTarget[i] = float(c.target);
                         darkPlace[i] |= on;
                     }
                 }
@@ -513,13 +520,14 @@ QRgb ToRgb(Rgb c) {
     return qRgb(ch(c.r), ch(c.g), ch(c.b));
 }
 
-// A drawn dark shape's bounds must keep clear of every light ground.
+// A drawn dark shape's bounds must keep clear of every light ground; says where not,
+// given what it is.
 bool Clear(const Ground& ground, const QRectF& bounds, const char* what) {
     const QRect r = bounds.toAlignedRect().adjusted(-3, -3, 3, 3);
     for (int y = std::max(0, r.top()); y <= std::min(kHeight - 1, r.bottom()); ++y)
         for (int x = std::max(0, r.left()); x <= std::min(kWidth - 1, r.right()); ++x)
             if (ground.lightPlace[size_t(y) * kWidth + x]) {
-                std::fprintf(stderr, "%s at %d,%d stands where a text needs a light ground\n", what, x, y);
+                if (what) std::fprintf(stderr, "%s at %d,%d stands where a text needs a light ground\n", what, x, y);
                 return false;
             }
     return true;
@@ -553,7 +561,7 @@ QByteArray Drawn(const std::vector<Claim>& kept) {
     p.setClipRect(QRectF(0, 0, kWidth, kHorizon));
     p.drawEllipse(QPointF(kSunX, kSunY), kSunR, kSunR * 0.95);
     p.setClipping(false);
-    // A sailing ship far off on the horizon and a few gulls, where no block comes
+    // A sailing ship far off on the horizon and a few gulls, where no text comes
     bool clear = true;
     const QColor dark(70, 56, 84);
     const double shipX = 700;
@@ -585,8 +593,7 @@ QByteArray Drawn(const std::vector<Claim>& kept) {
         g.moveTo(gulls[i] + QPointF(-span[i], 0));
         g.quadTo(gulls[i] + QPointF(-span[i] / 2, -span[i] / 2.2), gulls[i]);
         g.quadTo(gulls[i] + QPointF(span[i] / 2, -span[i] / 2.2), gulls[i] + QPointF(span[i], 0));
-        p.drawPath(g);
-        clear = Clear(ground, g.boundingRect(), "a gull") && clear;
+        if (Clear(ground, g.boundingRect(), nullptr)) p.drawPath(g);  // else flown off
     }
     p.end();
     QByteArray jpeg;

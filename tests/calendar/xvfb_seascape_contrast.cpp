@@ -162,9 +162,12 @@ TEST_F(OnTheSeascape, EveryTextStandsOutAndTodayIsFound) {
 
 TEST(Displays, EachUsualSizeInADisplayOfItsOwn) {
     if (displays::InOwnDisplay()) GTEST_SKIP();
-    displays::RunEach({QStringLiteral("1024x768"), QStringLiteral("1280x800"), QStringLiteral("1280x1024"),
-                       QStringLiteral("1366x768"), QStringLiteral("1440x900"), QStringLiteral("1680x1050"),
-                       QStringLiteral("1920x1080"), QStringLiteral("1920x1200"), QStringLiteral("2560x1440")},
+    // The usual screens, each with the picture drawn for it
+    displays::RunEach({QStringLiteral("1024x768"), QStringLiteral("1280x720"), QStringLiteral("1280x800"),
+                       QStringLiteral("1280x1024"), QStringLiteral("1366x768"), QStringLiteral("1440x900"),
+                       QStringLiteral("1536x864"), QStringLiteral("1600x900"), QStringLiteral("1680x1050"),
+                       QStringLiteral("1920x1080"), QStringLiteral("1920x1200"), QStringLiteral("2560x1440"),
+                       QStringLiteral("2560x1600"), QStringLiteral("3840x2160")},
                       QStringLiteral("OnTheSeascape.*"), 1, 180000);
 }
 

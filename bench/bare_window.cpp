@@ -5,18 +5,21 @@
 //   bare_window --press N       a button that writes a number into a label; prints the
 //                               milliseconds of N presses, one a line: to the handler's
 //                               end, to the window repainted
+//   bare_window --screen N      the same button, for N clicks timed on the screen by the
+//                               parent (support/screen_clicks.h)
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "support/screen_clicks.h"
 #include "window_timing.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--press") {
+    if (mode == "--press" || mode == "--screen") {
         const int presses = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
@@ -31,6 +34,12 @@ int main(int argc, char** argv) {
         });
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return 1;
+        if (mode == "--screen") {
+            screen_clicks::Server server(
+                button, [label] { return screen_clicks::OnScreen(label, label->rect()); }, presses, [](int) {});
+            server.Start();
+            return app.exec();
+        }
         for (int i = 0; i < presses; ++i) {
             const window_timing::Press p = window_timing::TimePress(button);
             std::printf("%.3f %.3f\n", p.handled, p.painted);

@@ -1,8 +1,10 @@
 // vizat7's first computation beside its later ones, in fresh processes: the altitude
 // worksheet's solution alone (the general case of the method's worked example), and
 // a click on the worksheet's compute button until its handler has run and until the
-// window has been repainted, beside a bare Qt button. Run on a display (or with
-// QT_QPA_PLATFORM=offscreen):
+// window has been repainted, beside a bare Qt button; then, as the user sees it, a
+// click through the X server until the result has changed on the screen, for the same
+// two (every click types another task first, so that each one changes the grid). Run on
+// a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/vizat7_first_compute [runs]
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -11,6 +13,8 @@
 
 #include "Altitude.h"
 #include "runtime/forms/app.h"
+#include "support/screen_clicks.h"
+#include "support/screen_clicks_parent.h"
 #include "vizat4.h"
 #include "window_timing.h"
 
@@ -34,20 +38,43 @@ int Core() {
     return 0;
 }
 
-// The presses of a fresh worksheet, one a line: to the handler's end, to the window
-// repainted.
+// Two tasks of the general case, typed in turn before each press, so that every press
+// writes other numbers into the grid: the method's worked example and another.
+void TypeTask(vizat4& f, int i) {
+    const char* const tasks[2][9] = {{"50", "0", "N", "20", "0", "N", "30", "0", "W"},
+                                     {"44", "30", "N", "12", "15", "S", "61", "40", "E"}};
+    rt::TextBox* const boxes[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5,
+                                  &f.Text6, &f.Text7, &f.Text8, &f.Text9};
+    for (int k = 0; k < 9; ++k) boxes[k]->SetText(QString::fromLatin1(tasks[i % 2][k]));
+}
+
+// A fresh worksheet serving clicks timed on the screen.
+int ScreenChild(int argc, char** argv) {
+    rt::Application app(argc, argv);
+    vizat4& f = rt::form<vizat4>();
+    f.Show();
+    if (!QTest::qWaitForWindowExposed(&f)) return 1;
+    // T(h) = ... is written from the label's left, which stays where it is
+    const QRect th(0, 0, 200, f.Label55.height());
+    screen_clicks::Server server(
+        &f.Command1, [&f, th] { return screen_clicks::OnScreen(&f.Label55, th); }, kPresses,
+        [&f](int i) { TypeTask(f, i); });
+    server.Start();
+    const int code = app.exec();
+    rt::ReleaseAllForms();
+    return code;
+}
+
+// The presses of a fresh worksheet, each after another task was typed, one a line: to
+// the handler's end, to the window repainted.
 int Child(int argc, char** argv) {
     rt::Application app(argc, argv);
     vizat4& f = rt::form<vizat4>();
     f.Show();
     if (!QTest::qWaitForWindowExposed(&f)) return 1;
-    // The general case of the method's worked example
-    const std::pair<rt::TextBox*, const char*> typed[] = {
-        {&f.Text1, "50"}, {&f.Text2, "0"}, {&f.Text3, "N"}, {&f.Text4, "20"}, {&f.Text5, "0"},
-        {&f.Text6, "N"},  {&f.Text7, "30"}, {&f.Text8, "0"}, {&f.Text9, "W"}};
-    for (const auto& [box, text] : typed) box->SetText(QString::fromLatin1(text));
-    QCoreApplication::processEvents();
     for (int i = 0; i < kPresses; ++i) {
+        TypeTask(f, i);
+        QCoreApplication::processEvents();
         const window_timing::Press p = window_timing::TimePress(&f.Command1);
         std::printf("%.3f %.3f\n", p.handled, p.painted);
     }
@@ -82,6 +109,7 @@ void Report(const char* what, const Presses& p, int kinds = 2) {
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--child") return Child(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--core") return Core();
+    if (argc > 1 && QByteArray(argv[1]) == "--screen-child") return ScreenChild(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     QTemporaryDir locks;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -101,5 +129,26 @@ int main(int argc, char** argv) {
     Report("altitude solution", core, 1);
     Report("vizat7 compute button", vizat7);
     Report("bare Qt button", bare);
+
+    // On the screen: each process's first click against its later ones
+    const std::string program = self.toStdString();
+    std::vector<double> first[2], later[2];
+    for (int i = 0; i < runs; ++i) {
+        const std::vector<double> times[2] = {
+            screen_clicks::Time(program, {"--screen-child"}, kPresses),
+            screen_clicks::Time(BARE_WINDOW, {"--screen", std::to_string(kPresses)}, kPresses)};
+        for (int k = 0; k < 2; ++k) {
+            if (times[k].size() < 2) return 1;
+            first[k].push_back(times[k][0]);
+            later[k].insert(later[k].end(), times[k].begin() + 1, times[k].end());
+        }
+    }
+    std::printf("A click through the X server until the screen shows its result (medians):\n");
+    const char* who[] = {"vizat7 compute button", "bare Qt button"};
+    for (int k = 0; k < 2; ++k) {
+        const double f = window_timing::Median(first[k]), l = window_timing::Median(later[k]);
+        std::printf("%-22s %-13s first %7.3f ms, later %7.3f ms, first / later %5.2f\n", who[k], "on screen", f, l,
+                    f / l);
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 // 1024 x 768 design, moved to the middle of the screen, with the title, the clock,
 // the pictures and the music.
 #include <QDate>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,6 +22,9 @@ constexpr double kDesignHeight = 11520;
 // The screen's size in twips.
 double ScreenWidth();
 double ScreenHeight();
+
+// The built-in seascape drawn for a screen of this size in pixels, as a resource path.
+QString BuiltInSeascape(QSize screen);
 
 // Cells of a month grid and rows of its weekday headers.
 constexpr int kMonthCells = 37;

@@ -2,6 +2,7 @@
 #include <QCursor>
 
 #include "Form1.h"
+#include "Seascapes.h"
 #include "SuitePictures.h"
 #include "SuiteSettings.h"
 
@@ -57,6 +58,11 @@ QString Text(const char16_t* s) { return QString::fromUtf16(s); }
 
 }  // namespace
 
+QString BuiltInSeascape(QSize screen) {
+    const std::string_view file = core::SeascapeFor({screen.width(), screen.height()}).file;
+    return QStringLiteral(":/pictures/") + QString::fromLatin1(file.data(), qsizetype(file.size()));
+}
+
 QCursor ProgramPointer() {
     QPixmap pm = SuitePicture(QStringLiteral(":/icons/tarvelle.svg"), 32, 32);
     // An icon's hot spot is its centre
@@ -75,10 +81,10 @@ rt::Timer& Form1::MonthTimer(int month) { return this->*kMonths[month].timer; }
 Form1::FillCounters& Form1::Counters(int month) { return this->*kMonths[month].counters; }
 
 void Form1::Design() {
-    // The built-in seascape first: it is decoded while the rest of the window is made,
-    // and stretched over the screen as the loading will paint it
-    PctFon.DecodePicture(QStringLiteral(":/pictures/tarvelle_seascape.jpg"),
-                         QSize(rt::GetSystemMetrics(rt::SM_CXSCREEN), rt::GetSystemMetrics(rt::SM_CYSCREEN)));
+    // The built-in seascape for this screen first: it is decoded while the rest of the
+    // window is made, and stretched over the screen as the loading will paint it
+    const QSize screen(rt::GetSystemMetrics(rt::SM_CXSCREEN), rt::GetSystemMetrics(rt::SM_CYSCREEN));
+    PctFon.DecodePicture(BuiltInSeascape(screen), screen);
     // Borderless before anything that would paint a frame
     SetBorderStyle(BorderNone);
     SetCaption(QStringLiteral("Form1"));

@@ -1,19 +1,24 @@
-// Renders tarvelle's built-in background, a hazy sea at sunset, 1680 x 1260, as a JPEG:
-//   make_seascape <out.jpg>
+// Renders tarvelle's built-in backgrounds, a hazy sea at sunset, 1680 x 1260, as JPEGs,
+// one for each group of screen sizes of the calendar's core (Seascapes.h), into a folder:
+//   make_seascape calendar/assets/pictures
 // The picture is stretched over the screen while the labels keep their design size and
 // move to the middle, so they fall on other parts of it at every screen size. The tool
-// works out where every text of the window stands on each of the usual screens and keeps
-// the picture under it light or dark enough for the text's colour: light and calm under
-// the month blocks, the title, the top lines and the holiday, dark under the green clock,
-// light again under the dark red date. Where two texts of different screens ask the same
-// place for light and for dark, the one met first in the order below keeps it and the
-// other is reported as given up. The sun, the ship and the gulls stand where no text
-// that needs light comes. The tool checks all of it before it writes.
-// The picture is drawn once and kept with the sources; the program compiles it in.
+// works out where every text of the window stands on each screen of a picture's group and
+// keeps the picture under it light or dark enough for the text's colour: light and calm
+// under the month blocks, the title, the top lines and the holiday, dark under the green
+// clock, lighter water again under the dark red date. Two screens that ask one place for
+// light and for dark belong to different groups: the tool says which and writes nothing.
+// The sun, the ship and the gulls stand where no text that needs light comes. The tool
+// checks all of it before it writes.
+// The pictures are drawn once and kept with the sources; the program compiles them in.
 // Built by hand with the holiday captions of the calendar's core, from the source folder:
 //   g++ -std=c++20 -O2 -fPIC -Icalendar/core -I. calendar/tools/make_seascape.cpp
-//       calendar/core/Holidays.cpp calendar/core/Calendar.cpp $(pkg-config --cflags --libs Qt6Gui)
+//       calendar/core/Holidays.cpp calendar/core/Calendar.cpp calendar/core/Seascapes.cpp
+//       $(pkg-config --cflags --libs Qt6Gui)
+#include <QBuffer>
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -28,6 +33,7 @@
 #include <vector>
 
 #include "Holidays.h"
+#include "Seascapes.h"
 
 namespace {
 
@@ -37,10 +43,10 @@ constexpr double kSunX = 930, kSunY = 612, kSunR = 30;
 
 // ---------------------------------------------------------------- where the blocks fall
 
-// The design screen and the screens the picture is made for, the most used first: where
-// two screens ask one place of the picture for light and for dark, the first keeps it.
+// The design screen.
 constexpr double kDesignW = 1024, kDesignH = 768;
-const QSize kScreens[] = {{1920, 1080}, {1366, 768}, {2560, 1440}, {1280, 1024}, {1024, 768}, {1440, 900}};
+// The rows a ground needs between a light place and a dark one.
+constexpr double kTurn = 2;
 
 // A month block on the design screen, from its controls' places in twips: the weekday
 // headers' left, the name, the first day cell and the offset of the last week column.
@@ -103,7 +109,7 @@ struct Claim {
     bool light;
     double need, target;
     QSizeF feather;  // how far the ground fades out around it, across and down, picture pixels
-    bool acrossLane = false;  // a light streak across the deep water, not a place it keeps out of
+    bool acrossLane = false;  // lighter water in the lane, not a place the lane keeps out of
 };
 
 // The luminance a text of `colour` needs under it for `contrast`: light when a light
@@ -165,10 +171,8 @@ std::vector<QRectF> HolidayLines(const QFont& font) {
     return lines;
 }
 
-// What every text of the window asks of the picture on every screen, in the order in
-// which they keep a place: the month blocks, the clock and the date of each screen, the
-// title and the top lines, the holiday's lines.
-std::vector<Claim> Claims() {
+// What every text of the window asks of the picture on each of the screens.
+std::vector<Claim> Claims(std::span<const tarvelle::core::ScreenSize> screens) {
     // Design places in pixels: the clock and the date stand on the Tuesday and Friday rows
     // of the bottom months, the holiday on July's first row; all centred across.
     constexpr double kClockTop = (8760 + 240) / 15.0, kDateTop = (8760 + 4 * 240) / 15.0;
@@ -186,6 +190,8 @@ std::vector<Claim> Claims() {
     const QRectF link = centred(linkFont, QStringLiteral("https://varling-suite.example.org"), kLinkTop);
     const std::vector<QRectF> holiday = HolidayLines(holidayFont);
 
+    std::vector<QSize> sizes;
+    for (auto s : screens) sizes.emplace_back(s.width, s.height);
     std::vector<Claim> claims;
     auto onScreen = [](const QRectF& design, QSize screen) {  // design pixels from the middle across
         const double dy = (screen.height() - kDesignH) / 2;
@@ -195,23 +201,23 @@ std::vector<Claim> Claims() {
         return std::string(what) + " at " + std::to_string(screen.width()) + "x" + std::to_string(screen.height());
     };
     // Black digits at 16:1 and more, the red weekends at 3:1
-    for (QSize screen : kScreens)
+    for (QSize screen : sizes)
         for (const Month& m : kMonths)
             claims.push_back(Asked(name("a month block", screen),
                                    InPicture(BlockOnDesign(m).adjusted(-6, -6, 6, 6), screen), QColor(255, 0, 0),
                                    3.0, {36, 36}));
-    for (QSize screen : kScreens) {
-        // The date's ground: a long streak of light across the dark water
+    for (QSize screen : sizes) {
+        // The date's ground: lighter water across the lane
         claims.push_back(Asked(name("the clock", screen), onScreen(clock, screen), QColor(0, 255, 0), 3.0, {12, 12}));
-        claims.push_back(Asked(name("the date", screen), onScreen(date, screen), QColor(128, 0, 0), 3.0, {260, 14}));
+        claims.push_back(Asked(name("the date", screen), onScreen(date, screen), QColor(128, 0, 0), 3.0, {40, 8}));
         claims.back().acrossLane = true;
     }
-    for (QSize screen : kScreens) {
+    for (QSize screen : sizes) {
         claims.push_back(Asked(name("the title", screen), onScreen(title, screen), QColor(0, 0, 255), 3.0, {40, 40}));
         claims.push_back(Asked(name("the top line", screen), onScreen(topLine, screen), QColor(0, 0, 255), 4.5, {40, 40}));
         claims.push_back(Asked(name("the link", screen), onScreen(link, screen), QColor(0, 0, 192), 4.5, {40, 40}));
     }
-    for (QSize screen : kScreens)
+    for (QSize screen : sizes)
         for (size_t k = 0; k < holiday.size(); ++k)
             claims.push_back(Asked(name(("the holiday's line " + std::to_string(k + 1)).c_str(), screen),
                                    onScreen(holiday[k].translated(0, kHolidayTop), screen), QColor(255, 0, 0), 3.0,
@@ -219,20 +225,19 @@ std::vector<Claim> Claims() {
     return claims;
 }
 
-// Keeps each claim that asks no place of a claim kept before it for the opposite; says
-// which are given up.
-std::vector<Claim> Kept(const std::vector<Claim>& claims) {
-    std::vector<Claim> kept;
-    for (const Claim& c : claims) {
-        const auto crossed = std::find_if(kept.begin(), kept.end(), [&](const Claim& k) {
-            return k.light != c.light && k.place.intersects(c.place);
-        });
-        if (crossed == kept.end()) kept.push_back(c);
-        else
-            std::printf("given up: %s (%.1f..%.1f), where %s stands (%.1f..%.1f)\n", c.what.c_str(), c.place.top(),
-                        c.place.bottom(), crossed->what.c_str(), crossed->place.top(), crossed->place.bottom());
-    }
-    return kept;
+// Whether one picture can serve every claim: none asks a place of another for the
+// opposite, nor one a few rows off (the ground needs them to turn). Says which cross.
+bool Compatible(const std::vector<Claim>& claims) {
+    bool compatible = true;
+    for (size_t i = 0; i < claims.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const Claim &a = claims[j], &b = claims[i];
+            if (a.light == b.light || !a.place.adjusted(0, -kTurn, 0, kTurn).intersects(b.place)) continue;
+            std::fprintf(stderr, "%s (%.1f..%.1f) stands where %s stands (%.1f..%.1f)\n", b.what.c_str(),
+                         b.place.top(), b.place.bottom(), a.what.c_str(), a.place.top(), a.place.bottom());
+            compatible = false;
+        }
+    return compatible;
 }
 
 // The ground the kept claims ask for: at each pixel how far it is asked to be light and
@@ -258,12 +263,17 @@ struct Ground {
                     const double t = std::clamp(1 - std::hypot(ddx / fx, ddy / fy), 0.0, 1.0);
                     const float w = float(t * t * (3 - 2 * t));
                     if (w <= 0) continue;
-                    // Where fades meet, the claim that asks the most of the pixel leads
+                    // A place leads over the fades; where places or fades meet, the claim
+                    // that asks the most of the pixel leads
                     if (c.light) {
-                        if (w * c.target > light[i] * lightTarget[i]) light[i] = w, lightTarget[i] = float(c.target);
+                        if (on ? !lightPlace[i] || c.target > lightTarget[i]
+                               : !lightPlace[i] && w * c.target > light[i] * lightTarget[i])
+                            light[i] = w, lightTarget[i] = float(c.target);
                         lightPlace[i] |= on;
                     } else {
-                        if (w * (1 - c.target) > dark[i] * (1 - darkTarget[i])) dark[i] = w, darkTarget[i] = float(c.target);
+                        if (on ? !darkPlace[i] || c.target < darkTarget[i]
+                               : !darkPlace[i] && w * (1 - c.target) > dark[i] * (1 - darkTarget[i]))
+                            dark[i] = w, darkTarget[i] = float(c.target);
                         darkPlace[i] |= on;
                     }
                 }
@@ -335,68 +345,137 @@ double Waves(double x, double depth, double* h) {
     return height(v + 0.35) - *h;  // faces turned towards the sun are bright
 }
 
-// The lane of deep blue water towards the viewer under the clock: from its top down it
-// is as wide as every clock's place asks and keeps out of the places that ask for light
-// (the month blocks of the larger screens come close), its edges eased over some rows.
+// The lane of deep blue water towards the viewer under the clocks: from just above the
+// highest clock down to the bottom, as wide as every clock's place asks and never into a
+// place that asks for light (the month blocks of the larger screens come close). Its
+// sides are smooth curves that widen towards the viewer, its water is darker on the
+// clocks' rows and lighter on the dates'.
 struct Lane {
     static constexpr double kMargin = 14, kEdge = 20;
-    double top = kHeight, centre = 0;
+    static constexpr double kSlope = 0.6;  // how fast its sides may turn, across a row
+    static constexpr double kTip = 64;     // how far above the highest clock it may begin
+    double top = kHeight, fade = kEdge, centre = 0;
     std::vector<double> left, right;  // reach from the centre, by row
-    explicit Lane(const std::vector<Claim>& kept) : left(kHeight, 0), right(kHeight, 0) {
+    std::vector<double> leftEdge, rightEdge;  // how wide its sides fade, by row
+    std::vector<Rgb> water;           // by row
+
+    explicit Lane(const std::vector<Claim>& claims)
+        : left(kHeight, 0), right(kHeight, 0), leftEdge(kHeight, kEdge), rightEdge(kHeight, kEdge), water(kHeight) {
         int clocks = 0;
-        for (const Claim& c : kept)
-            if (!c.light) top = std::min(top, c.place.top() - kMargin), centre += c.place.center().x(), ++clocks;
+        double clockTop = kHeight;
+        for (const Claim& c : claims)
+            if (!c.light) clockTop = std::min(clockTop, c.place.top()), centre += c.place.center().x(), ++clocks;
         centre /= std::max(clocks, 1);
-        std::vector<double> needL(kHeight, 0), needR(kHeight, 0), roomL(kHeight, 0), roomR(kHeight, 0);
-        for (const Claim& c : kept)
-            if (!c.light)
-                for (int y = std::max(0, int(c.place.top() - kMargin)); y <= std::min(kHeight - 1, int(c.place.bottom() + kMargin)); ++y) {
-                    needL[y] = std::max(needL[y], centre - c.place.left() + kMargin);
-                    needR[y] = std::max(needR[y], c.place.right() - centre + kMargin);
-                }
-        // Widening towards the viewer, but never into a light place
-        for (int y = 0; y < kHeight; ++y) roomL[y] = roomR[y] = 60 + 0.45 * std::max(0.0, y - top);
-        for (const Claim& c : kept)
-            if (c.light && !c.acrossLane)
+        // It begins a little above the highest clock, narrowing into the distance, but
+        // below every light place across the middle above the clocks
+        top = clockTop - kTip;
+        for (const Claim& c : claims)
+            if (c.light && !c.acrossLane && c.place.left() < centre && c.place.right() > centre &&
+                c.place.bottom() < clockTop)
+                top = std::max(top, c.place.bottom() + 2);
+        fade = std::clamp(clockTop - 1 - top, 1.0, kEdge);
+        Shape(claims, true, left, leftEdge);
+        Shape(claims, false, right, rightEdge);
+        Shade(claims);
+    }
+
+    // One side: every clock's reach on its rows, widening towards the viewer as far as
+    // the light places beside it leave room, its turns no sharper than kSlope.
+    void Shape(const std::vector<Claim>& claims, bool leftSide, std::vector<double>& reach,
+               std::vector<double>& edge) const {
+        // What the clocks ask with a margin, and what their ink asks
+        std::vector<double> wish(kHeight, 0), need(kHeight, 0), room(kHeight, 1e9), gaps(kHeight, 1e9);
+        for (const Claim& c : claims) {
+            const double nearSide = leftSide ? centre - c.place.left() : c.place.right() - centre;
+            if (!c.light) {
+                for (int y = std::max(0, int(c.place.top() - kMargin)); y <= std::min(kHeight - 1, int(c.place.bottom() + kMargin)); ++y)
+                    wish[y] = std::max(wish[y], nearSide + kMargin);
+                for (int y = std::max(0, int(c.place.top())); y <= std::min(kHeight - 1, int(c.place.bottom() + 1)); ++y)
+                    need[y] = std::max(need[y], nearSide + 1.5);
+            } else if (!c.acrossLane) {
+                const double gap = leftSide ? centre - c.place.right() : c.place.left() - centre;
+                if (gap <= 0) continue;  // across the middle: above the lane
                 for (int y = std::max(0, int(c.place.top())); y <= std::min(kHeight - 1, int(c.place.bottom()) + 1); ++y) {
-                    if (c.place.right() < centre) roomL[y] = std::min(roomL[y], centre - c.place.right());
-                    else if (c.place.left() > centre) roomR[y] = std::min(roomR[y], c.place.left() - centre);
-                    else roomL[y] = roomR[y] = 0;
-                }
-        for (int y = 0; y < kHeight; ++y) roomL[y] -= kEdge + 2, roomR[y] -= kEdge + 2;
-        // The room and the reach asked eased over the rows near: the least room and the
-        // most asked, averaged; never less than asked
-        auto eased = [](const std::vector<double>& v, bool most) {
-            std::vector<double> extreme(kHeight), out(kHeight);
-            for (int y = 0; y < kHeight; ++y) {
-                extreme[y] = v[y];
-                for (int d = -24; d <= 24; ++d) {
-                    const double o = v[std::clamp(y + d, 0, kHeight - 1)];
-                    extreme[y] = most ? std::max(extreme[y], o) : std::min(extreme[y], o);
+                    room[y] = std::min(room[y], gap - kEdge / 2 - 1);
+                    gaps[y] = std::min(gaps[y], gap);
                 }
             }
+        }
+        const int first = std::max(0, int(top));
+        // Beside a light place the side keeps half its fade off it, but where a clock's
+        // ink comes near the place it leans out to the ink some rows ahead
+        for (int y = first; y < kHeight; ++y) {
+            double near = 0;
+            for (int d = -16; d <= 16; ++d) near = std::max(near, need[std::clamp(y + d, 0, kHeight - 1)]);
+            room[y] = std::max(room[y], std::min(gaps[y] - 1.5, near));
+        }
+        // From each row a clock asks, the side widens towards the viewer and narrows
+        // away from it; it keeps kSlope off the light places
+        std::vector<double> wished(kHeight, 0), most(kHeight, 1e9);
+        for (int y = first; y < kHeight; ++y)
+            for (int o = first; o < kHeight; ++o) {
+                if (wish[o] > 0) wished[y] = std::max(wished[y], wish[o] + (y > o ? 0.45 : kSlope) * (y - o));
+                most[y] = std::min(most[y], room[o] + kSlope * std::abs(y - o));
+            }
+        for (int y = first; y < kHeight; ++y) reach[y] = std::max(std::min(wished[y], most[y]), need[y]);
+        // Corners rounded, within what is asked
+        for (int pass = 0; pass < 6; ++pass) {
+            std::vector<double> r = reach;
+            for (int y = first; y < kHeight; ++y) {
+                double sum = 0;
+                for (int d = -12; d <= 12; ++d) sum += r[std::clamp(y + d, first, kHeight - 1)];
+                reach[y] = std::max(std::min(sum / 25, std::min(room[y], most[y])), need[y]);
+            }
+        }
+        // Where a clock's ink comes near a light place the side fades the quicker
+        for (int y = first; y < kHeight; ++y) {
+            edge[y] = kEdge;
+            for (int d = -8; d <= 8; ++d) {
+                const int o = std::clamp(y + d, first, kHeight - 1);
+                edge[y] = std::min(edge[y], std::max(1.5, gaps[o] - reach[o] - 1));
+            }
+        }
+    }
+
+    // The water's luminance by row: at most what each clock asks on its rows, at least
+    // what each date asks on its rows, eased between them.
+    void Shade(const std::vector<Claim>& claims) {
+        std::vector<double> lo(kHeight, 0), hi(kHeight, 1);
+        for (int margin : {0, 2})
+            for (const Claim& c : claims) {
+                if (c.light && !c.acrossLane) continue;
+                for (int y = std::max(0, int(c.place.top()) - margin); y <= std::min(kHeight - 1, int(c.place.bottom()) + 1 + margin); ++y)
+                    if (c.light && c.target <= hi[y]) lo[y] = std::max(lo[y], c.target);
+                    else if (!c.light && c.target >= lo[y]) hi[y] = std::min(hi[y], c.target);
+            }
+        std::vector<double> l(kHeight, 0.17);
+        for (int pass = 0; pass < 80; ++pass) {
+            std::vector<double> was = l;
             for (int y = 0; y < kHeight; ++y) {
                 double sum = 0;
-                for (int d = -16; d <= 16; ++d) sum += extreme[std::clamp(y + d, 0, kHeight - 1)];
-                out[y] = sum / 33;
+                for (int d = -8; d <= 8; ++d) sum += was[std::clamp(y + d, 0, kHeight - 1)];
+                l[y] = std::clamp(sum / 17, lo[y], hi[y]);
             }
-            return out;
-        };
-        auto ease = [&](const std::vector<double>& room, const std::vector<double>& need, std::vector<double>& out) {
-            const std::vector<double> r = eased(room, false);
-            std::vector<double> n = eased(need, true);
-            for (int y = int(top) + 1; y < kHeight; ++y) n[y] = std::max(n[y], n[y - 1] + 0.25);  // nearer, wider
-            for (int y = 0; y < kHeight; ++y) out[y] = std::max({std::min(r[y], n[y] + 24), need[y]});
-        };
-        ease(roomL, needL, left);
-        ease(roomR, needR, right);
+        }
+        const Rgb deep = {34, 64, 108}, light = {124, 160, 202};
+        for (int y = 0; y < kHeight; ++y) {
+            double a = 0, b = 1;
+            for (int i = 0; i < 20; ++i) {
+                const double mid = (a + b) / 2;
+                (Luminance(Mix(deep, light, mid)) < l[y] ? a : b) = mid;
+            }
+            water[y] = Mix(deep, light, (a + b) / 2);
+        }
     }
-    // 1 in the lane, fading to 0 at its edges and above its top.
+
+    // 1 in the lane, fading to 0 at its edges and at its top.
     double At(double x, double y) const {
         const int row = std::clamp(int(y), 0, kHeight - 1);
-        const double out = x < centre ? centre - x - left[row] : x - centre - right[row];
-        return Smooth(Clamp01(1 - out / kEdge)) * Smooth(Clamp01((y - top + kEdge) / kEdge));
+        const bool onLeft = x < centre;
+        const double out = onLeft ? centre - x - left[row] : x - centre - right[row];
+        return Smooth(Clamp01(1 - out / (onLeft ? leftEdge[row] : rightEdge[row]))) * Smooth(Clamp01((y - top) / fade));
     }
+    Rgb Water(double y) const { return water[std::clamp(int(y), 0, kHeight - 1)]; }
 };
 
 // Calm, misty water that mirrors the sky, with the sun's light on it in a narrow path;
@@ -411,8 +490,8 @@ Rgb SeaAt(double x, double y, const Lane& deep) {
     const Rgb mist = {232, 230, 236};
     Rgb c = Mix(Scale(reflected, 0.97), mist, Clamp01(t * 1.6));
     const double lane = deep.At(x, y);
-    c = Mix(c, {72, 108, 152}, 0.95 * lane);
-    c = Scale(c, 1.0 + (0.03 + 0.05 * lane) * std::clamp(slope * 2.5, -1.0, 1.0));
+    c = Mix(c, deep.Water(y), lane);
+    c = Scale(c, 1.0 + (0.03 + 0.015 * lane) * std::clamp(slope * 2.5, -1.0, 1.0));
     const double halfWidth = 16 + 120 * t;
     const double path = std::exp(-std::pow((x - kSunX) / halfWidth, 2)) * (1 - lane);
     const double glitter = std::pow(Clamp01((slope * 2.2 + h * 0.4 + 0.15) * 2.0), 3.0);
@@ -441,28 +520,21 @@ QRgb ToRgb(Rgb c) {
     return qRgb(ch(c.r), ch(c.g), ch(c.b));
 }
 
-// A drawn dark shape's bounds must keep clear of every light ground.
+// A drawn dark shape's bounds must keep clear of every light ground; says where not,
+// given what it is.
 bool Clear(const Ground& ground, const QRectF& bounds, const char* what) {
     const QRect r = bounds.toAlignedRect().adjusted(-3, -3, 3, 3);
     for (int y = std::max(0, r.top()); y <= std::min(kHeight - 1, r.bottom()); ++y)
         for (int x = std::max(0, r.left()); x <= std::min(kWidth - 1, r.right()); ++x)
             if (ground.lightPlace[size_t(y) * kWidth + x]) {
-                std::fprintf(stderr, "%s at %d,%d stands where a text needs a light ground\n", what, x, y);
+                if (what) std::fprintf(stderr, "%s at %d,%d stands where a text needs a light ground\n", what, x, y);
                 return false;
             }
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_seascape <out.jpg>\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const std::vector<Claim> kept = Kept(Claims());
+// The seascape that keeps every claim, as a JPEG; empty when it cannot keep them.
+QByteArray Drawn(const std::vector<Claim>& kept) {
     const Ground ground(kept);
     const Lane lane(kept);
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
@@ -472,7 +544,9 @@ int main(int argc, char** argv) {
             const Rgb c = y < kHorizon ? SkyAt(x + 0.5, y + 0.5) : SeaAt(x + 0.5, y + 0.5, lane);
             const size_t i = size_t(y) * kWidth + x;
             const Rgb d = KeptDark(c, ground.dark[i], ground.darkTarget[i]);
-            line[x] = ToRgb(KeptLight(d, ground.light[i], ground.lightTarget[i]));
+            // The light places' fades stop at the lane's edge
+            const double light = ground.lightPlace[i] ? ground.light[i] : ground.light[i] * (1 - lane.At(x + 0.5, y + 0.5));
+            line[x] = ToRgb(KeptLight(d, light, ground.lightTarget[i]));
         }
     }
     QPainter p(&img);
@@ -487,7 +561,7 @@ int main(int argc, char** argv) {
     p.setClipRect(QRectF(0, 0, kWidth, kHorizon));
     p.drawEllipse(QPointF(kSunX, kSunY), kSunR, kSunR * 0.95);
     p.setClipping(false);
-    // A sailing ship far off on the horizon and a few gulls, where no block comes
+    // A sailing ship far off on the horizon and a few gulls, where no text comes
     bool clear = true;
     const QColor dark(70, 56, 84);
     const double shipX = 700;
@@ -519,11 +593,15 @@ int main(int argc, char** argv) {
         g.moveTo(gulls[i] + QPointF(-span[i], 0));
         g.quadTo(gulls[i] + QPointF(-span[i] / 2, -span[i] / 2.2), gulls[i]);
         g.quadTo(gulls[i] + QPointF(span[i] / 2, -span[i] / 2.2), gulls[i] + QPointF(span[i], 0));
-        p.drawPath(g);
-        clear = Clear(ground, g.boundingRect(), "a gull") && clear;
+        if (Clear(ground, g.boundingRect(), nullptr)) p.drawPath(g);  // else flown off
     }
     p.end();
-    // Each kept text has the ground it needs, but for a stray pixel in a hundred
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, "JPG", 88)) return QByteArray();
+    // Each text has the ground it needs in the picture as it is stored, but for a stray
+    // pixel in a hundred
+    img = QImage::fromData(jpeg, "JPG");
     bool readable = true;
     for (const Claim& c : kept) {
         const QRect a = c.place.toAlignedRect().intersected(img.rect());
@@ -538,13 +616,48 @@ int main(int argc, char** argv) {
             readable = false;
         }
     }
-    if (!clear || !readable) {
-        std::fprintf(stderr, "the picture does not keep the texts readable\n");
-        return 1;
+    return clear && readable ? jpeg : QByteArray();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_seascape <folder>\n");
+        return 2;
     }
-    if (!img.save(QString::fromLocal8Bit(argv[1]), "JPG", 88)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    using tarvelle::core::Seascape;
+    bool ok = true;
+    std::vector<std::pair<const Seascape*, QByteArray>> drawn;
+    for (const Seascape& s : tarvelle::core::Seascapes()) {
+        std::fprintf(stderr, "%.*s:\n", int(s.file.size()), s.file.data());
+        for (auto screen : s.screens)
+            if (&tarvelle::core::SeascapeFor(screen) != &s) {
+                std::fprintf(stderr, "%dx%d is taken by another picture\n", screen.width, screen.height);
+                ok = false;
+            }
+        const std::vector<Claim> claims = Claims(s.screens);
+        if (!Compatible(claims)) {
+            std::fprintf(stderr, "these screens need pictures of their own\n");
+            ok = false;
+            continue;
+        }
+        const QByteArray jpeg = Drawn(claims);
+        if (jpeg.isEmpty()) {
+            std::fprintf(stderr, "the picture does not keep the texts readable\n");
+            ok = false;
+        }
+        drawn.emplace_back(&s, jpeg);
+    }
+    if (!ok) return 1;
+    for (const auto& [s, jpeg] : drawn) {
+        QFile out(QDir(QString::fromLocal8Bit(argv[1])).filePath(Utf8(s->file)));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(jpeg) != jpeg.size() || !out.flush()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
+            return 1;
+        }
     }
     return 0;
 }

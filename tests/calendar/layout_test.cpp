@@ -2,10 +2,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <cmath>
 #include <unistd.h>
 
 #include "Form1.h"
+#include "Seascapes.h"
 #include "calendar_support.h"
 #include "runtime/testing/testing.h"
 #include "tests/support/waiting_pipe.h"
@@ -216,7 +218,7 @@ TEST(Loading, FillsTheScreenWithTheBuiltInSeascape) {
     EXPECT_EQ(f.Top(), 0);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
-    const QImage sea = QImage(QStringLiteral(":/pictures/tarvelle_seascape.jpg"))
+    const QImage sea = QImage(tarvelle::BuiltInSeascape(QSize(w, hgt)))
                            .scaled(w, hgt, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ASSERT_EQ(f.Surface().size(), QSize(w, hgt));
     for (QPoint p : {QPoint(2, 2), QPoint(w - 3, 5), QPoint(w / 2, hgt / 2), QPoint(3, hgt - 3), QPoint(w - 3, hgt - 3)})
@@ -232,6 +234,19 @@ TEST(Loading, FillsTheScreenWithTheBuiltInSeascape) {
     EXPECT_TRUE(f.musicFile.isEmpty());
     EXPECT_TRUE(h.world.sounds.empty());
     EXPECT_EQ(h.world.ends, 0);
+}
+
+// Each screen size's seascape is compiled in, a photograph of 1680 x 1260 like the others.
+TEST(Loading, EveryBuiltInSeascapeIsAJpegOfTheSameSize) {
+    for (const tarvelle::core::Seascape& s : tarvelle::core::Seascapes()) {
+        const QString path = tarvelle::BuiltInSeascape(QSize(s.screens.front().width, s.screens.front().height));
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(path.endsWith(QString::fromLatin1(s.file.data(), qsizetype(s.file.size()))));
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+        EXPECT_EQ(reader.size(), QSize(1680, 1260));
+        EXPECT_FALSE(reader.read().isNull());
+    }
 }
 
 TEST(Loading, PictureInTheDataFolderReplacesTheSeascape) {

@@ -93,7 +93,7 @@ TEST_F(RealScreen, SeascapeFillsTheScreenUnderTransparentLabels) {
     EXPECT_TRUE(props.contains(noDecorations)) << props.toStdString();
 
     // The background: the seascape stretched over the screen, where no control stands
-    const QImage sea = QImage(QStringLiteral(SUITE_TEST_DIR "/../calendar/assets/pictures/tarvelle_seascape.jpg"))
+    const QImage sea = QImage(tarvelle::BuiltInSeascape(size_))
                            .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // On a loaded machine the first full-screen paint can come late: grab until the

@@ -7,7 +7,8 @@
 // ground) and for the large texts, the clock, the title, the date and the holiday.
 // Today's cell is found by its dark frame, 3 : 1 against the picture around it; its
 // yellow number cannot stand out where the red weekends do. Today is put in each month.
-// Each size runs in a display of its own; screenshots go to build/screenshots.
+// Each size runs in a display of its own, over the built-in picture drawn for it;
+// screenshots go to build/screenshots.
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -93,17 +94,13 @@ protected:
 };
 
 // A day of each month, most with a holiday of the day: one, two lines, the widest line,
-// blue, red on a Sunday (7 July 2024). 10 July on a Sunday is left out: its third line
-// stands where the clock stands at 2560 x 1440 on the screens 768 high.
+// blue, red on a Sunday in three lines (10 July 2022), the lowest a caption comes.
 const QDate kDays[] = {{2026, 1, 27}, {2026, 2, 23}, {2026, 3, 19}, {2026, 4, 18}, {2026, 5, 9},
-                       {2026, 6, 20}, {2024, 7, 7},  {2026, 8, 9},  {2026, 9, 8},  {2026, 10, 30},
+                       {2026, 6, 20}, {2022, 7, 10}, {2026, 8, 9},  {2026, 9, 8},  {2026, 10, 30},
                        {2026, 11, 7}, {2026, 12, 24}};
 
 TEST_F(OnTheSeascape, EveryTextStandsOutAndTodayIsFound) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    // On this screen the clock stands where the date stands on 1920 x 1080, and the date
-    // where the clock stands on the screens 768 high: the picture keeps those.
-    const bool clockAndDateGivenUp = screen == QSize(1440, 900);
     double weakest = 100;
     for (const QDate& day : kDays) {
         SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
@@ -144,20 +141,14 @@ TEST_F(OnTheSeascape, EveryTextStandsOutAndTodayIsFound) {
         ASSERT_FALSE(f.Label12.Caption().isEmpty());
         ASSERT_FALSE(f.Label113.Caption().isEmpty());
         struct Text { rt::Label& label; double needed; const char* what; };
-        std::vector<Text> texts = {{f.Label1, 4.5, "the top line"}, {f.Label2, 4.5, "the link"},
-                                   {f.Label112, 3.0, "the title"}, {f.Label113, 3.0, "the holiday"}};
-        if (!clockAndDateGivenUp) {
-            texts.push_back({f.Label12, 3.0, "the clock"});
-            texts.push_back({f.Label114, 3.0, "the date"});
-        }
+        const Text texts[] = {{f.Label1, 4.5, "the top line"}, {f.Label2, 4.5, "the link"},
+                              {f.Label112, 3.0, "the title"},  {f.Label113, 3.0, "the holiday"},
+                              {f.Label12, 3.0, "the clock"},   {f.Label114, 3.0, "the date"}};
         for (const Text& t : texts) {
             const double contrast = ContrastUnderInk(ground, t.label);
             EXPECT_GE(contrast, t.needed) << t.what << " " << t.label.Caption().toStdString();
             std::printf("%s: %.2f : 1\n", t.what, contrast);
         }
-        if (clockAndDateGivenUp)
-            std::printf("the clock: %.2f : 1, the date: %.2f : 1 (given up here)\n", ContrastUnderInk(ground, f.Label12),
-                        ContrastUnderInk(ground, f.Label114));
 
         if (day.month() == 12) {
             QTest::qWait(300);
@@ -171,8 +162,12 @@ TEST_F(OnTheSeascape, EveryTextStandsOutAndTodayIsFound) {
 
 TEST(Displays, EachUsualSizeInADisplayOfItsOwn) {
     if (displays::InOwnDisplay()) GTEST_SKIP();
-    displays::RunEach({QStringLiteral("1024x768"), QStringLiteral("1280x1024"), QStringLiteral("1366x768"),
-                       QStringLiteral("1440x900"), QStringLiteral("1920x1080"), QStringLiteral("2560x1440")},
+    // The usual screens, each with the picture drawn for it
+    displays::RunEach({QStringLiteral("1024x768"), QStringLiteral("1280x720"), QStringLiteral("1280x800"),
+                       QStringLiteral("1280x1024"), QStringLiteral("1366x768"), QStringLiteral("1440x900"),
+                       QStringLiteral("1536x864"), QStringLiteral("1600x900"), QStringLiteral("1680x1050"),
+                       QStringLiteral("1920x1080"), QStringLiteral("1920x1200"), QStringLiteral("2560x1440"),
+                       QStringLiteral("2560x1600"), QStringLiteral("3840x2160")},
                       QStringLiteral("OnTheSeascape.*"), 1, 180000);
 }
 

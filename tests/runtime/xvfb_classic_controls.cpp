@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "runtime/testing/testing.h"
+#include "tests/support/screen_shots.h"
 
 namespace {
 
@@ -45,17 +46,8 @@ public:
     rt::TextBox Text1{this};
 };
 
-QImage Screen() {
-    QTest::qWait(200);
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-void Save(const QImage& screen, const QString& name) {
-    const QString dir = qEnvironmentVariable("CONTROLS_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    screen.save(dir + '/' + name + ".png");
-}
+QImage Screen() { return screen_shots::Screen(200); }
+void Save(const QImage& screen, const QString& name) { screen_shots::Keep(screen, "CONTROLS_SHOTS", name); }
 
 QRect OnScreen(QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 

@@ -16,22 +16,14 @@
 #include "runtime/forms/msgbox.h"
 #include "runtime/testing/testing.h"
 #include "tests/support/window_manager.h"
+#include "tests/support/screen_shots.h"
 
 #include <X11/Xlib.h>  // after Qt: its macros clash with Qt's names
 
 namespace {
 
-QImage Screen() {
-    QTest::qWait(300);
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-void Save(const QImage& screen, const QString& name) {
-    const QString dir = qEnvironmentVariable("WM_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    screen.save(dir + '/' + name + ".png");
-}
+QImage Screen() { return screen_shots::Screen(300); }
+void Save(const QImage& screen, const QString& name) { screen_shots::Keep(screen, "WM_SHOTS", name); }
 
 QString Property(QWidget* w, const char* name) {
     return window_manager::Output(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()),

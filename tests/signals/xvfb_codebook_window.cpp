@@ -17,6 +17,7 @@
 #include "flags.h"
 #include "spr.h"
 #include "compose_support.h"
+#include "tests/support/screen_shots.h"
 
 using namespace signals_test;
 using rt::testing::Harness;
@@ -82,17 +83,8 @@ void ExpectLaidOut(Form1& f, const char* state) {
                 << shown[i].name << " overlaps " << shown[j].name;
 }
 
-QImage Screen() {
-    QTest::qWait(200);
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-void Save(const QImage& screen, const QString& name) {
-    const QString dir = qEnvironmentVariable("ZELTAN_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    screen.save(dir + '/' + name + ".png");
-}
+QImage Screen() { return screen_shots::Screen(200); }
+void Save(const QImage& screen, const QString& name) { screen_shots::Keep(screen, "ZELTAN_SHOTS", name); }
 
 QColor FlagColour(flags::Colour c) {
     const flags::Rgb v = flags::ColourValue(c);

@@ -240,16 +240,16 @@ bool Compatible(const std::vector<Claim>& claims) {
     return compatible;
 }
 
-// The ground the kept claims ask for: at each pixel how far it is asked to be light and
+// The ground the claims ask for: at each pixel how far it is asked to be light and
 // dark (1 on a place, fading to 0 over its feather) and the luminances asked. A place
 // asked for one keeps the other's fade off.
 struct Ground {
     std::vector<float> light, dark, lightTarget, darkTarget;
     std::vector<char> lightPlace, darkPlace;
-    explicit Ground(const std::vector<Claim>& kept)
+    explicit Ground(const std::vector<Claim>& claims)
         : light(size_t(kWidth) * kHeight, 0.f), dark(light), lightTarget(light), darkTarget(light.size(), 1.f),
           lightPlace(light.size(), 0), darkPlace(light.size(), 0) {
-        for (const Claim& c : kept) {
+        for (const Claim& c : claims) {
             const QRectF& r = c.place;
             const double fx = c.feather.width(), fy = c.feather.height();
             const int x0 = std::max(0, int(r.left() - fx)), x1 = std::min(kWidth - 1, int(r.right() + fx) + 1);
@@ -534,9 +534,9 @@ bool Clear(const Ground& ground, const QRectF& bounds, const char* what) {
 }
 
 // The seascape that keeps every claim, as a JPEG; empty when it cannot keep them.
-QByteArray Drawn(const std::vector<Claim>& kept) {
-    const Ground ground(kept);
-    const Lane lane(kept);
+QByteArray Drawn(const std::vector<Claim>& claims) {
+    const Ground ground(claims);
+    const Lane lane(claims);
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     for (int y = 0; y < kHeight; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -603,7 +603,7 @@ QByteArray Drawn(const std::vector<Claim>& kept) {
     // pixel in a hundred
     img = QImage::fromData(jpeg, "JPG");
     bool readable = true;
-    for (const Claim& c : kept) {
+    for (const Claim& c : claims) {
         const QRect a = c.place.toAlignedRect().intersected(img.rect());
         if (a.isEmpty()) continue;
         std::vector<double> under;

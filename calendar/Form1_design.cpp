@@ -88,7 +88,10 @@ void Form1::Design() {
     // Borderless before anything that would paint a frame
     SetBorderStyle(BorderNone);
     SetCaption(QStringLiteral("Form1"));
-    SetIcon(QIcon(QStringLiteral(":/icons/tarvelle.svg")));
+    // The suite's icon drawn once at the sizes a desktop shows, with no icon engine to load
+    QIcon icon;
+    for (int side : {16, 32, 48}) icon.addPixmap(SuitePicture(QStringLiteral(":/icons/tarvelle.svg"), side, side));
+    SetIcon(icon);
     SetAutoRedraw(true);
     SetSize(kDesignWidth, kDesignHeight);
 

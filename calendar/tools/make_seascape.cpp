@@ -242,13 +242,14 @@ bool Compatible(const std::vector<Claim>& claims) {
 
 // The ground the claims ask for: at each pixel how far it is asked to be light and
 // dark (1 on a place, fading to 0 over its feather) and the luminances asked. A place
-// asked for one keeps the other's fade off.
+// asked for one keeps the other's fade off. `held` are the light places the lane keeps
+// out of; the lighter water across it is the lane's own.
 struct Ground {
     std::vector<float> light, dark, lightTarget, darkTarget;
-    std::vector<char> lightPlace, darkPlace;
+    std::vector<char> lightPlace, darkPlace, held;
     explicit Ground(const std::vector<Claim>& claims)
         : light(size_t(kWidth) * kHeight, 0.f), dark(light), lightTarget(light), darkTarget(light.size(), 1.f),
-          lightPlace(light.size(), 0), darkPlace(light.size(), 0) {
+          lightPlace(light.size(), 0), darkPlace(light.size(), 0), held(light.size(), 0) {
         for (const Claim& c : claims) {
             const QRectF& r = c.place;
             const double fx = c.feather.width(), fy = c.feather.height();
@@ -270,6 +271,7 @@ struct Ground {
                                : !lightPlace[i] && w * c.target > light[i] * lightTarget[i])
                             light[i] = w, lightTarget[i] = float(c.target);
                         lightPlace[i] |= on;
+                        held[i] |= on && !c.acrossLane;
                     } else {
                         if (on ? !darkPlace[i] || c.target < darkTarget[i]
                                : !darkPlace[i] && w * (1 - c.target) > dark[i] * (1 - darkTarget[i]))
@@ -505,29 +507,30 @@ struct Lane {
             while (end < kHeight && kind[end] == 0) ++end;  // rows y .. end-1 are free
             const double from = y > 0 ? value[y - 1] : (end < kHeight ? value[end] : kDeep);
             const double to = end < kHeight ? value[end] : kDeep;
-            // A short turn between a clock and a date reaches into both as far as their
-            // bounds allow, up to 40 rows in all
+            // A short turn between a clock and a date reaches into both, each place's water
+            // held within what its text needs; of the reaches, the one whose steepest
+            // step from row to row is the least
+            auto turn = [&](int e, std::vector<double>& out) {
+                const int a = y - e, b = end + e;  // rows a .. b-1 turn
+                for (int r = a; r < b; ++r) {
+                    const double v = from + (to - from) * Smooth(double(r - a + 1) / (b - a + 1));
+                    out[r] = kind[r] == 0 ? v : kind[r] > 0 ? std::max(v, bound[r]) : std::min(v, bound[r]);
+                }
+            };
             int reach = 0;
             if (y > 0 && end < kHeight && kind[y - 1] != kind[end] && end - y < 40) {
                 const int most = std::min({placeRows(y - 1, -1), placeRows(end, 1), (40 - (end - y)) / 2});
-                for (int e = most; e > 0; --e) {
-                    const int n = end - y + 2 * e;
-                    bool fits = true;
-                    for (int k = 0; k < e && fits; ++k) {
-                        const double a = from + (to - from) * Smooth(double(k + 1) / (n + 1));
-                        const double b = from + (to - from) * Smooth(double(n - k) / (n + 1));
-                        const int before = y - e + k, after = end + e - 1 - k;
-                        fits = (kind[before] > 0 ? a >= bound[before] : a <= bound[before]) &&
-                               (kind[after] > 0 ? b >= bound[after] : b <= bound[after]);
-                    }
-                    if (fits) {
-                        reach = e;
-                        break;
-                    }
+                double least = 1e9;
+                for (int e = 0; e <= most; ++e) {
+                    std::vector<double> trial = l;
+                    turn(e, trial);
+                    double steepest = 0;
+                    for (int r = std::max(1, y - most - 1); r <= std::min(kHeight - 1, end + most); ++r)
+                        steepest = std::max(steepest, std::abs(trial[r] - trial[r - 1]));
+                    if (steepest <= least) least = steepest, reach = e;
                 }
             }
-            const int a = y - reach, b = end + reach;  // rows a .. b-1 turn
-            for (int r = a; r < b; ++r) l[r] = from + (to - from) * Smooth(double(r - a + 1) / (b - a + 1));
+            turn(reach, l);
             y = end;
         }
         const Rgb deep = {34, 64, 108}, light = {124, 160, 202};
@@ -617,8 +620,8 @@ QByteArray Drawn(const std::vector<Claim>& claims) {
             const Rgb c = y < kHorizon ? SkyAt(x + 0.5, y + 0.5) : SeaAt(x + 0.5, y + 0.5, lane);
             const size_t i = size_t(y) * kWidth + x;
             const Rgb d = KeptDark(c, ground.dark[i], ground.darkTarget[i]);
-            // The light places' fades stop at the lane's edge
-            const double light = ground.lightPlace[i] ? ground.light[i] : ground.light[i] * (1 - lane.At(x + 0.5, y + 0.5));
+            // The light places' fades stop at the lane's edge; its lighter water is its own
+            const double light = ground.held[i] ? ground.light[i] : ground.light[i] * (1 - lane.At(x + 0.5, y + 0.5));
             line[x] = ToRgb(KeptLight(d, light, ground.lightTarget[i]));
         }
     }

@@ -208,7 +208,7 @@ std::vector<Claim> Claims(std::span<const tarvelle::core::ScreenSize> screens) {
                                    3.0, {36, 36}));
     for (QSize screen : sizes) {
         // The date's ground: lighter water across the lane
-        claims.push_back(Asked(name("the clock", screen), onScreen(clock, screen), QColor(0, 255, 0), 3.0, {12, 12}));
+        claims.push_back(Asked(name("the clock", screen), onScreen(clock, screen), QColor(0, 255, 0), 3.0, {2, 2}));
         claims.push_back(Asked(name("the date", screen), onScreen(date, screen), QColor(128, 0, 0), 3.0, {40, 8}));
         claims.back().acrossLane = true;
     }
@@ -242,13 +242,14 @@ bool Compatible(const std::vector<Claim>& claims) {
 
 // The ground the claims ask for: at each pixel how far it is asked to be light and
 // dark (1 on a place, fading to 0 over its feather) and the luminances asked. A place
-// asked for one keeps the other's fade off.
+// asked for one keeps the other's fade off. `held` are the light places the lane keeps
+// out of; the lighter water across it is the lane's own.
 struct Ground {
     std::vector<float> light, dark, lightTarget, darkTarget;
-    std::vector<char> lightPlace, darkPlace;
+    std::vector<char> lightPlace, darkPlace, held;
     explicit Ground(const std::vector<Claim>& claims)
         : light(size_t(kWidth) * kHeight, 0.f), dark(light), lightTarget(light), darkTarget(light.size(), 1.f),
-          lightPlace(light.size(), 0), darkPlace(light.size(), 0) {
+          lightPlace(light.size(), 0), darkPlace(light.size(), 0), held(light.size(), 0) {
         for (const Claim& c : claims) {
             const QRectF& r = c.place;
             const double fx = c.feather.width(), fy = c.feather.height();
@@ -270,6 +271,7 @@ struct Ground {
                                : !lightPlace[i] && w * c.target > light[i] * lightTarget[i])
                             light[i] = w, lightTarget[i] = float(c.target);
                         lightPlace[i] |= on;
+                        held[i] |= on && !c.acrossLane;
                     } else {
                         if (on ? !darkPlace[i] || c.target < darkTarget[i]
                                : !darkPlace[i] && w * (1 - c.target) > dark[i] * (1 - darkTarget[i]))
@@ -354,7 +356,8 @@ struct Lane {
     static constexpr double kMargin = 14, kEdge = 20;
     static constexpr double kSlope = 0.6;  // how fast its sides may turn, across a row
     static constexpr double kTip = 64;     // how far above the highest clock it may begin
-    double top = kHeight, fade = kEdge, centre = 0;
+    static constexpr double kRound = 8;    // how far a bend is rounded, across
+    double top = kHeight, fade = kEdge, centre = 0, clockTop = kHeight;
     std::vector<double> left, right;  // reach from the centre, by row
     std::vector<double> leftEdge, rightEdge;  // how wide its sides fade, by row
     std::vector<Rgb> water;           // by row
@@ -362,7 +365,6 @@ struct Lane {
     explicit Lane(const std::vector<Claim>& claims)
         : left(kHeight, 0), right(kHeight, 0), leftEdge(kHeight, kEdge), rightEdge(kHeight, kEdge), water(kHeight) {
         int clocks = 0;
-        double clockTop = kHeight;
         for (const Claim& c : claims)
             if (!c.light) clockTop = std::min(clockTop, c.place.top()), centre += c.place.center().x(), ++clocks;
         centre /= std::max(clocks, 1);
@@ -373,18 +375,44 @@ struct Lane {
             if (c.light && !c.acrossLane && c.place.left() < centre && c.place.right() > centre &&
                 c.place.bottom() < clockTop)
                 top = std::max(top, c.place.bottom() + 2);
-        fade = std::clamp(clockTop - 1 - top, 1.0, kEdge);
+        fade = std::clamp(clockTop - 1 - top, 1.0, 2 * kEdge);
         Shape(claims, true, left, leftEdge);
         Shape(claims, false, right, rightEdge);
         Shade(claims);
     }
 
-    // One side: every clock's reach on its rows, widening towards the viewer as far as
-    // the light places beside it leave room, its turns no sharper than kSlope.
+    // A row profile eased within itself: the least over `radius` rows each side, then
+    // three running means that together reach no further, so it never passes the
+    // profile (`lower` false) or, mirrored, never falls under it (`lower` true).
+    static std::vector<double> Eased(const std::vector<double>& v, int first, int radius, bool lower) {
+        const int n = int(v.size());
+        auto at = [&](const std::vector<double>& a, int y) { return a[std::clamp(y, first, n - 1)]; };
+        std::vector<double> r = v;
+        for (int y = first; y < n; ++y) {
+            double m = v[y];
+            for (int d = -radius; d <= radius; ++d) m = lower ? std::max(m, at(v, y + d)) : std::min(m, at(v, y + d));
+            r[y] = m;
+        }
+        const int step = std::max(1, radius / 3);
+        for (int pass = 0; pass < 3; ++pass) {
+            const std::vector<double> was = r;
+            for (int y = first; y < n; ++y) {
+                double sum = 0;
+                for (int d = -step; d <= step; ++d) sum += at(was, y + d);
+                r[y] = sum / (2 * step + 1);
+            }
+        }
+        return r;
+    }
+
+    // One side: every clock's reach on its rows, widening towards the viewer and narrowing
+    // into the distance, kept its whole fade off the light places beside it, and eased
+    // over many rows so that it bends in smooth curves.
     void Shape(const std::vector<Claim>& claims, bool leftSide, std::vector<double>& reach,
                std::vector<double>& edge) const {
-        // What the clocks ask with a margin, and what their ink asks
-        std::vector<double> wish(kHeight, 0), need(kHeight, 0), room(kHeight, 1e9), gaps(kHeight, 1e9);
+        // What the clocks ask with a margin, what their ink asks, and how far off the
+        // light places beside it stand
+        std::vector<double> wish(kHeight, 0), need(kHeight, 0), gaps(kHeight, 1e9);
         for (const Claim& c : claims) {
             const double nearSide = leftSide ? centre - c.place.left() : c.place.right() - centre;
             if (!c.light) {
@@ -395,67 +423,115 @@ struct Lane {
             } else if (!c.acrossLane) {
                 const double gap = leftSide ? centre - c.place.right() : c.place.left() - centre;
                 if (gap <= 0) continue;  // across the middle: above the lane
-                for (int y = std::max(0, int(c.place.top())); y <= std::min(kHeight - 1, int(c.place.bottom()) + 1); ++y) {
-                    room[y] = std::min(room[y], gap - kEdge / 2 - 1);
+                for (int y = std::max(0, int(c.place.top())); y <= std::min(kHeight - 1, int(c.place.bottom()) + 1); ++y)
                     gaps[y] = std::min(gaps[y], gap);
-                }
             }
         }
         const int first = std::max(0, int(top));
-        // Beside a light place the side keeps half its fade off it, but where a clock's
-        // ink comes near the place it leans out to the ink some rows ahead
+        // From each row a clock asks, the side widens towards the viewer and narrows away
+        // from it, within kSlope a row of the room the light places leave
+        std::vector<double> bound(kHeight, 0);
         for (int y = first; y < kHeight; ++y) {
-            double near = 0;
-            for (int d = -16; d <= 16; ++d) near = std::max(near, need[std::clamp(y + d, 0, kHeight - 1)]);
-            room[y] = std::max(room[y], std::min(gaps[y] - 1.5, near));
-        }
-        // From each row a clock asks, the side widens towards the viewer and narrows
-        // away from it; it keeps kSlope off the light places
-        std::vector<double> wished(kHeight, 0), most(kHeight, 1e9);
-        for (int y = first; y < kHeight; ++y)
+            double wished = 0, most = 1e9;
             for (int o = first; o < kHeight; ++o) {
-                if (wish[o] > 0) wished[y] = std::max(wished[y], wish[o] + (y > o ? 0.45 : kSlope) * (y - o));
-                most[y] = std::min(most[y], room[o] + kSlope * std::abs(y - o));
+                if (wish[o] > 0) wished = std::max(wished, wish[o] + (y > o ? 0.45 : kSlope) * (y - o));
+                most = std::min(most, gaps[o] - kEdge - 1 + kSlope * std::abs(y - o));
             }
-        for (int y = first; y < kHeight; ++y) reach[y] = std::max(std::min(wished[y], most[y]), need[y]);
-        // Corners rounded, within what is asked
-        for (int pass = 0; pass < 6; ++pass) {
-            std::vector<double> r = reach;
-            for (int y = first; y < kHeight; ++y) {
-                double sum = 0;
-                for (int d = -12; d <= 12; ++d) sum += r[std::clamp(y + d, first, kHeight - 1)];
-                reach[y] = std::max(std::min(sum / 25, std::min(room[y], most[y])), need[y]);
-            }
+            bound[y] = std::min(wished, most);
         }
-        // Where a clock's ink comes near a light place the side fades the quicker
-        for (int y = first; y < kHeight; ++y) {
-            edge[y] = kEdge;
-            for (int d = -8; d <= 8; ++d) {
-                const int o = std::clamp(y + d, first, kHeight - 1);
-                edge[y] = std::min(edge[y], std::max(1.5, gaps[o] - reach[o] - 1));
-            }
+        // Eased within that, and never off the clocks' ink: where the ink comes close to a
+        // light place the side holds out to it over some rows around, and fades quicker
+        const std::vector<double> within = Eased(bound, first, 36, false);
+        const std::vector<double> ink = Eased(need, first, 42, true);
+        for (int y = first; y < kHeight; ++y) {  // the greater, rounded where they cross
+            const double a = within[y], b = ink[y];
+            reach[y] = (a + b + std::sqrt((a - b) * (a - b) + kRound * kRound)) / 2;
         }
+        // Its far end rounded off above the highest clock
+        for (int y = first; y < std::min(kHeight, int(clockTop)); ++y) {
+            const double u = Clamp01((y - top) / (clockTop - top));
+            reach[y] *= 0.4 + 0.6 * std::sqrt(1 - (1 - u) * (1 - u));
+        }
+        std::vector<double> fits(kHeight, kEdge);
+        for (int y = first; y < kHeight; ++y) fits[y] = std::clamp(gaps[y] - reach[y] - 1, 1.5, kEdge);
+        edge = Eased(fits, first, 30, false);
     }
 
-    // The water's luminance by row: at most what each clock asks on its rows, at least
-    // what each date asks on its rows, eased between them.
+    // The water's luminance by row: a little beyond what each clock asks on its rows (the
+    // waves on it stay dark enough) and what each date asks on its rows, eased between
+    // them over every row the two leave free and, where those are few, on into the
+    // places as far as their texts still stand out; towards deep water below the last.
     void Shade(const std::vector<Claim>& claims) {
-        std::vector<double> lo(kHeight, 0), hi(kHeight, 1);
-        for (int margin : {0, 2})
+        constexpr double kDeep = 0.17, kWaves = 1.12;  // how far the waves move luminance
+        // -1 a clock's row, 1 a date's, 0 free; a row a few off a place is the place's
+        // too, unless it is as near a place of the other kind. `bound` is the least
+        // (on a date's row) or most (on a clock's) that the row's water may come to.
+        std::vector<int> kind(kHeight, 0);
+        std::vector<double> value(kHeight, 0), bound(kHeight, 0);
+        for (int margin : {0, 2}) {
+            std::vector<int> asked(kHeight, 0);
+            std::vector<double> by(kHeight, 0), most(kHeight, 0);
             for (const Claim& c : claims) {
                 if (c.light && !c.acrossLane) continue;
-                for (int y = std::max(0, int(c.place.top()) - margin); y <= std::min(kHeight - 1, int(c.place.bottom()) + 1 + margin); ++y)
-                    if (c.light && c.target <= hi[y]) lo[y] = std::max(lo[y], c.target);
-                    else if (!c.light && c.target >= lo[y]) hi[y] = std::min(hi[y], c.target);
+                const int k = c.light ? 1 : -1;
+                const double v = c.light ? c.target * 1.1 : c.target / 1.1;
+                const double b = c.light ? c.need * kWaves : c.need / kWaves;
+                for (int y = std::max(0, int(c.place.top()) - margin); y <= std::min(kHeight - 1, int(c.place.bottom()) + 1 + margin); ++y) {
+                    if (kind[y] != 0) continue;
+                    if (asked[y] == -k) asked[y] = 2;  // both: left free
+                    if (asked[y] == 2) continue;
+                    if (asked[y] == 0) by[y] = v, most[y] = b;
+                    else if (c.light) by[y] = std::max(by[y], v), most[y] = std::max(most[y], b);
+                    else by[y] = std::min(by[y], v), most[y] = std::min(most[y], b);
+                    asked[y] = k;
+                }
             }
-        std::vector<double> l(kHeight, 0.17);
-        for (int pass = 0; pass < 80; ++pass) {
-            std::vector<double> was = l;
-            for (int y = 0; y < kHeight; ++y) {
-                double sum = 0;
-                for (int d = -8; d <= 8; ++d) sum += was[std::clamp(y + d, 0, kHeight - 1)];
-                l[y] = std::clamp(sum / 17, lo[y], hi[y]);
+            for (int y = 0; y < kHeight; ++y)
+                if (kind[y] == 0 && (asked[y] == 1 || asked[y] == -1)) kind[y] = asked[y], value[y] = by[y], bound[y] = most[y];
+        }
+        std::vector<double> l(kHeight, kDeep);
+        for (int y = 0; y < kHeight; ++y)
+            if (kind[y] != 0) l[y] = value[y];
+        // The rows of a place beside a turn that a ramp may take: half of it at most
+        auto placeRows = [&](int from, int dir) {
+            int n = 0;
+            while (from + dir * n >= 0 && from + dir * n < kHeight && kind[from + dir * n] == kind[from]) ++n;
+            return n / 2;
+        };
+        for (int y = 0; y < kHeight;) {
+            if (kind[y] != 0) {
+                ++y;
+                continue;
             }
+            int end = y;
+            while (end < kHeight && kind[end] == 0) ++end;  // rows y .. end-1 are free
+            const double from = y > 0 ? value[y - 1] : (end < kHeight ? value[end] : kDeep);
+            const double to = end < kHeight ? value[end] : kDeep;
+            // A short turn between a clock and a date reaches into both, each place's water
+            // held within what its text needs; of the reaches, the one whose steepest
+            // step from row to row is the least
+            auto turn = [&](int e, std::vector<double>& out) {
+                const int a = y - e, b = end + e;  // rows a .. b-1 turn
+                for (int r = a; r < b; ++r) {
+                    const double v = from + (to - from) * Smooth(double(r - a + 1) / (b - a + 1));
+                    out[r] = kind[r] == 0 ? v : kind[r] > 0 ? std::max(v, bound[r]) : std::min(v, bound[r]);
+                }
+            };
+            int reach = 0;
+            if (y > 0 && end < kHeight && kind[y - 1] != kind[end] && end - y < 40) {
+                const int most = std::min({placeRows(y - 1, -1), placeRows(end, 1), (40 - (end - y)) / 2});
+                double least = 1e9;
+                for (int e = 0; e <= most; ++e) {
+                    std::vector<double> trial = l;
+                    turn(e, trial);
+                    double steepest = 0;
+                    for (int r = std::max(1, y - most - 1); r <= std::min(kHeight - 1, end + most); ++r)
+                        steepest = std::max(steepest, std::abs(trial[r] - trial[r - 1]));
+                    if (steepest <= least) least = steepest, reach = e;
+                }
+            }
+            turn(reach, l);
+            y = end;
         }
         const Rgb deep = {34, 64, 108}, light = {124, 160, 202};
         for (int y = 0; y < kHeight; ++y) {
@@ -544,8 +620,8 @@ QByteArray Drawn(const std::vector<Claim>& claims) {
             const Rgb c = y < kHorizon ? SkyAt(x + 0.5, y + 0.5) : SeaAt(x + 0.5, y + 0.5, lane);
             const size_t i = size_t(y) * kWidth + x;
             const Rgb d = KeptDark(c, ground.dark[i], ground.darkTarget[i]);
-            // The light places' fades stop at the lane's edge
-            const double light = ground.lightPlace[i] ? ground.light[i] : ground.light[i] * (1 - lane.At(x + 0.5, y + 0.5));
+            // The light places' fades stop at the lane's edge; its lighter water is its own
+            const double light = ground.held[i] ? ground.light[i] : ground.light[i] * (1 - lane.At(x + 0.5, y + 0.5));
             line[x] = ToRgb(KeptLight(d, light, ground.lightTarget[i]));
         }
     }

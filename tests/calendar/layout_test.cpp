@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "Form1.h"
@@ -246,6 +248,42 @@ TEST(Loading, EveryBuiltInSeascapeIsAJpegOfTheSameSize) {
         EXPECT_EQ(reader.format(), QByteArray("jpeg"));
         EXPECT_EQ(reader.size(), QSize(1680, 1260));
         EXPECT_FALSE(reader.read().isNull());
+    }
+}
+
+// The deep water under the clock comes towards the viewer in smooth curves: its sides,
+// where it meets the pale sea, never step sideways from one row to the next few.
+TEST(Loading, TheDeepWaterUnderTheClockBendsWithoutSteps) {
+    auto luminance = [](QRgb c) {
+        auto linear = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    for (const tarvelle::core::Seascape& s : tarvelle::core::Seascapes()) {
+        const QImage sea(tarvelle::BuiltInSeascape(QSize(s.screens.front().width, s.screens.front().height)));
+        SCOPED_TRACE(std::string(s.file));
+        ASSERT_FALSE(sea.isNull());
+        const int middle = sea.width() / 2;
+        std::vector<int> left(sea.height(), -1), right(sea.height(), -1);
+        int top = -1;
+        for (int y = sea.height() / 2; y < sea.height(); ++y) {
+            if (luminance(sea.pixel(middle, y)) > 0.45) continue;
+            if (top < 0) top = y;
+            int l = middle, r = middle;
+            while (l > 0 && luminance(sea.pixel(l - 1, y)) <= 0.45) --l;
+            while (r < sea.width() - 1 && luminance(sea.pixel(r + 1, y)) <= 0.45) ++r;
+            left[y] = l, right[y] = r;
+        }
+        ASSERT_GE(top, 0) << "no deep water under the clock";
+        // Below its rounded far end, to the bottom of the picture
+        for (int y = top + 40; y + 4 < sea.height(); ++y) {
+            ASSERT_GE(left[y], 0) << "row " << y;
+            ASSERT_GE(left[y + 4], 0) << "row " << y + 4;
+            EXPECT_LE(std::abs(left[y + 4] - left[y]), 6) << "left side at row " << y;
+            EXPECT_LE(std::abs(right[y + 4] - right[y]), 6) << "right side at row " << y;
+        }
     }
 }
 

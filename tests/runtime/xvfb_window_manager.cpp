@@ -134,13 +134,14 @@ TEST_F(UnderOpenbox, AMessageBoxIsWideEnoughForItsTitle) {
         const QString title = QString::fromUtf8(r.title);
         int width = 0;
         QImage shot;
-        // On a loaded machine the manager can take a while to frame the box: look again
-        // until it stands framed on the screen, for at most 10 s
+        // On a loaded machine (a whole CTest run beside it) the manager can take many
+        // seconds to frame the box: look again until it stands framed on the screen, for
+        // at most 30 s
         int looks = 0;
         std::function<void()> look = [&] {
             QWidget* box = QApplication::activeModalWidget();
             const bool framed = box && box->isVisible() && box->frameGeometry().width() > box->width();
-            if (!framed && ++looks < 40) {
+            if (!framed && ++looks < 120) {
                 QTimer::singleShot(250, look);
                 return;
             }

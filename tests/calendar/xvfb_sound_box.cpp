@@ -89,6 +89,9 @@ TEST(SoundBox, UnderAWindowManagerItStandsAboveTheScreensaverAndTakesTheFirstKey
 // a limit: the service says it will not play it, and the program runs on.
 TEST(SoundBox, AHugeTuneIsRefusedAndTheProgramRunsOn) {
     if (!QFileInfo(kProgram).isExecutable()) GTEST_SKIP() << "tarvelle is not built";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a program built with AddressSanitizer cannot start under a limit of its address space";
+#endif
     window_manager::Openbox wm;
     ASSERT_TRUE(wm.Running()) << "openbox is needed";
     Deck deck({{QStringLiteral("muz/muzz.mid"), {}}});

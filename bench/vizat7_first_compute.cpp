@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "Altitude.h"
@@ -82,7 +83,8 @@ int Child(int argc, char** argv) {
     return 0;
 }
 
-// Per kind of time (handled, painted): the first presses and the later ones.
+// Per kind of time (handled, painted; a click on the screen has one): the first
+// presses and the later ones.
 struct Presses {
     std::vector<double> first[2], later[2];
     bool Add(const std::vector<std::vector<double>>& lines) {
@@ -93,14 +95,23 @@ struct Presses {
         }
         return true;
     }
+    // One time a press
+    bool Add(const std::vector<double>& times) {
+        if (times.size() < 2) return false;
+        first[0].push_back(times[0]);
+        later[0].insert(later[0].end(), times.begin() + 1, times.end());
+        return true;
+    }
 };
 
-void Report(const char* what, const Presses& p, int kinds = 2) {
-    const char* kind[] = {"handler done", "repainted"};
-    for (int k = 0; k < kinds; ++k) {
+void Report(const char* what, const Presses& p,
+            std::initializer_list<const char*> kinds = {"handler done", "repainted"}) {
+    int k = 0;
+    for (const char* kind : kinds) {
         const double first = window_timing::Median(p.first[k]), later = window_timing::Median(p.later[k]);
-        std::printf("%-22s %-13s first %7.3f ms, later %7.3f ms, first / later %5.2f\n", what,
-                    kinds == 1 ? "" : kind[k], first, later, first / later);
+        std::printf("%-22s %-13s first %7.3f ms, later %7.3f ms, first / later %5.2f\n", what, kind, first, later,
+                    first / later);
+        ++k;
     }
 }
 
@@ -126,29 +137,20 @@ int main(int argc, char** argv) {
     }
     std::printf("First and later computations, %d fresh processes each, %d computations in each (medians):\n",
                 runs, kPresses);
-    Report("altitude solution", core, 1);
+    Report("altitude solution", core, {""});
     Report("vizat7 compute button", vizat7);
     Report("bare Qt button", bare);
 
     // On the screen: each process's first click against its later ones
     const std::string program = self.toStdString();
-    std::vector<double> first[2], later[2];
+    Presses vizat7OnScreen, bareOnScreen;
     for (int i = 0; i < runs; ++i) {
-        const std::vector<double> times[2] = {
-            screen_clicks::Time(program, {"--screen-child"}, kPresses),
-            screen_clicks::Time(BARE_WINDOW, {"--screen", std::to_string(kPresses)}, kPresses)};
-        for (int k = 0; k < 2; ++k) {
-            if (times[k].size() < 2) return 1;
-            first[k].push_back(times[k][0]);
-            later[k].insert(later[k].end(), times[k].begin() + 1, times[k].end());
-        }
+        if (!vizat7OnScreen.Add(screen_clicks::Time(program, {"--screen-child"}, kPresses))) return 1;
+        if (!bareOnScreen.Add(screen_clicks::Time(BARE_WINDOW, {"--screen", std::to_string(kPresses)}, kPresses)))
+            return 1;
     }
     std::printf("A click through the X server until the screen shows its result (medians):\n");
-    const char* who[] = {"vizat7 compute button", "bare Qt button"};
-    for (int k = 0; k < 2; ++k) {
-        const double f = window_timing::Median(first[k]), l = window_timing::Median(later[k]);
-        std::printf("%-22s %-13s first %7.3f ms, later %7.3f ms, first / later %5.2f\n", who[k], "on screen", f, l,
-                    f / l);
-    }
+    Report("vizat7 compute button", vizat7OnScreen, {"on screen"});
+    Report("bare Qt button", bareOnScreen, {"on screen"});
     return 0;
 }

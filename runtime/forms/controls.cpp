@@ -645,7 +645,6 @@ void Image::Adopt(QSize size) {
     update();
 }
 
-// What the worker hands over: the picture, and the picture stretched.
 namespace {
 
 // An image in fresh memory for a picture of the screen's size. Its buffer asks for huge
@@ -678,6 +677,7 @@ QImage Decoded(const QString& path) {
 
 }  // namespace
 
+// What the worker hands over: the picture, and the picture stretched.
 struct Image::Decoding {
     std::mutex mutex;
     std::condition_variable done;
